@@ -1,0 +1,30 @@
+# Every folder under tests/ that holds *_test.cpp files becomes one GoogleTest executable,
+# test_<folder path with underscores>, linked with tolvane_test_support. A folder with its own
+# CMakeLists.txt builds itself instead.
+function(tolvane_test_folder dir)
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/tests" "${dir}")
+  string(REPLACE "/" "_" name "test_${relative}")
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE tolvane_test_support GTest::gtest_main GTest::gmock)
+  tolvane_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 30
+                       PROPERTIES TIMEOUT 120)
+endfunction()
+
+function(tolvane_test_tree root)
+  file(GLOB_RECURSE markers CONFIGURE_DEPENDS "${root}/*_test.cpp")
+  set(folders "")
+  foreach(marker IN LISTS markers)
+    get_filename_component(folder "${marker}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    if(EXISTS "${folder}/CMakeLists.txt")
+      add_subdirectory("${folder}")
+    else()
+      tolvane_test_folder("${folder}")
+    endif()
+  endforeach()
+endfunction()

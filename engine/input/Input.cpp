@@ -1,0 +1,162 @@
+#include "engine/input/Input.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/app/Engine.h"
+
+namespace engine {
+
+void InputState::PointerDown(Vector2 position) {
+  MoveMouse(position);
+  PressMouse(0, position);
+  BeginTouch(0, position);
+}
+
+void InputState::PointerMove(Vector2 position) {
+  MoveMouse(position);
+  MoveTouch(0, position);
+}
+
+void InputState::PointerUp(Vector2 position) {
+  MoveMouse(position);
+  ReleaseMouse(0, position);
+  EndTouch(0, position);
+}
+
+void InputState::Sample() {
+  for (auto& key : keys_) key.down = key.up = false;
+  for (auto& button : mouse_) button.down = button.up = false;
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (auto& touch : touches_) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = {};
+  }
+  touchedThisFrame_.clear();
+  while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+}
+
+bool InputState::Press(ButtonState& state, bool pressed) {
+  if (state.held == pressed) return true;
+  if (state.down || state.up) return false;  // already changed this frame
+  state.held = pressed;
+  (pressed ? state.down : state.up) = true;
+  return true;
+}
+
+Touch* InputState::FindTouch(int finger) {
+  const auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == finger; });
+  return it == touches_.end() ? nullptr : &*it;
+}
+
+bool InputState::Apply(const Event& event) {
+  using Kind = Event::Kind;
+  switch (event.kind) {
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      if (event.code <= 0 || event.code >= static_cast<int>(KeyCode::Count)) return true;
+      return Press(keys_[static_cast<std::size_t>(event.code)], event.kind == Kind::KeyDown);
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+      if (event.code < 0 || event.code >= kMouseButtons) return true;
+      mousePosition_ = event.position;
+      return Press(mouse_[static_cast<std::size_t>(event.code)], event.kind == Kind::MouseDown);
+    case Kind::MouseMove:
+      mousePosition_ = event.position;
+      return true;
+    default:
+      break;
+  }
+  Touch* touch = FindTouch(event.code);
+  const bool changedThisFrame = std::find(touchedThisFrame_.begin(), touchedThisFrame_.end(),
+                                          event.code) != touchedThisFrame_.end();
+  switch (event.kind) {
+    case Kind::TouchBegin:
+      if (touch && changedThisFrame) return false;
+      if (touch) {
+        *touch = {event.code, event.position, {}, TouchPhase::Began};
+      } else {
+        touches_.push_back({event.code, event.position, {}, TouchPhase::Began});
+      }
+      touchedThisFrame_.push_back(event.code);
+      return true;
+    case Kind::TouchMove:
+      if (!touch) return true;
+      touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
+      touch->position = event.position;
+      if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
+      return true;
+    case Kind::TouchEnd:
+    case Kind::TouchCancel:
+      if (!touch) return true;
+      if (changedThisFrame) return false;
+      if (event.kind == Kind::TouchEnd) {
+        touch->deltaPosition = touch->deltaPosition + (event.position - touch->position);
+        touch->position = event.position;
+      }
+      touch->phase = event.kind == Kind::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
+      touchedThisFrame_.push_back(event.code);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool InputState::AnyKey() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](const ButtonState& b) { return b.held; });
+}
+
+bool InputState::AnyKeyDown() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](const ButtonState& b) { return b.down; });
+}
+
+const InputState::ButtonState& InputState::Mouse(int button) const {
+  static const ButtonState none;
+  return button >= 0 && button < kMouseButtons ? mouse_[static_cast<std::size_t>(button)] : none;
+}
+
+const InputState::ButtonState* InputState::Button(std::string_view name) const {
+  if (name == "Jump") return &keys_[Index(KeyCode::Space)];
+  if (name == "Cancel") return &keys_[Index(KeyCode::Escape)];
+  if (name == "Submit") return &keys_[Index(KeyCode::Return)];
+  if (name == "Fire1") return &mouse_[0];
+  throw std::invalid_argument(fmt::format("Input Button {} is not setup.", name));
+}
+
+bool InputState::GetButton(std::string_view name) const {
+  return Button(name)->held;
+}
+bool InputState::GetButtonDown(std::string_view name) const {
+  return Button(name)->down;
+}
+bool InputState::GetButtonUp(std::string_view name) const {
+  return Button(name)->up;
+}
+
+float InputState::GetAxisRaw(std::string_view name) const {
+  auto axis = [&](KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode altPositive) {
+    const bool minus = GetKey(negative) || GetKey(altNegative);
+    const bool plus = GetKey(positive) || GetKey(altPositive);
+    return static_cast<float>(plus) - static_cast<float>(minus);
+  };
+  if (name == "Horizontal")
+    return axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+  if (name == "Vertical") return axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+  throw std::invalid_argument(fmt::format("Input Axis {} is not setup.", name));
+}
+
+Touch InputState::GetTouch(int index) const {
+  if (index < 0 || index >= TouchCount()) throw std::out_of_range("Index out of bounds.");
+  return touches_[static_cast<std::size_t>(index)];
+}
+
+InputState& Input::State() {
+  return Engine::Current().GetInput();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+namespace engine {
+
+// Keys the system reads. Escape doubles as the device's back key.
+enum class KeyCode {
+  None,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  Tab,
+  LeftShift,
+  LeftControl,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  Count
+};
+
+}  // namespace engine

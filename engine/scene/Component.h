@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Components never outlive their object.
+class Component : public Object {
+ public:
+  GameObject& GetGameObject() const { return *gameObject_; }
+  Transform& GetTransform() const;
+  const std::string& GetName() const override;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <typename T>
+  T* GetComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Vector3 Divide(Vector3 v, Vector3 scale) {
+  auto safe = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  return {safe(v.x, scale.x), safe(v.y, scale.y), safe(v.z, scale.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::Position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  localRotation_ =
+      (parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation).Normalized();
+}
+
+Vector3 Transform::LossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  return Divide(Quaternion::Inverse(Rotation()) * (world - Position()), LossyScale());
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+  return Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  SetPosition(Position() +
+              (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  const Quaternion delta = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * delta);
+  } else {
+    SetRotation(delta * Rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  } else {
+    SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
+  }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion delta = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(point + delta * (Position() - point));
+  SetRotation(delta * Rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+  const Vector3 direction = target - Position();
+  if (direction.SqrMagnitude() > 0) SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  World::Current().SetParent(*this, parent, worldPositionStays);
+}
+
+Transform& Transform::GetRoot() {
+  Transform* root = this;
+  while (root->parent_) root = root->parent_;
+  return *root;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) throw std::out_of_range("Transform child out of bounds");
+  return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->GetName() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Transform::DetachChildren() {
+  for (Transform* child : std::vector(children_)) child->SetParent(nullptr);
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+  return parent_ ? parent_->children_ : GetGameObject().GetScene().roots_;
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& siblings = Siblings();
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& siblings = Siblings();
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const auto count = static_cast<int>(siblings.size());
+  const int clamped = index < 0 || index > count ? count : index;
+  siblings.insert(siblings.begin() + clamped, this);
+}
+
+}  // namespace engine

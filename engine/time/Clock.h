@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace engine {
+
+// The engine's real-time clock, in seconds since the engine started. Headless runs use a
+// manual clock that the frame loop advances by exact steps; the desktop uses the wall clock.
+// Background timers wait on it through alarms, so a headless run gives the same result every
+// time: Advance returns only after every alarm that fell due has been handled.
+class Clock {
+ public:
+  enum class Mode { Manual, Wall };
+  using AlarmId = int;
+
+  explicit Clock(Mode mode);
+
+  Mode GetMode() const { return mode_; }
+  double Now() const;
+
+  // Manual clocks only: moves time forward and waits until no alarm is due or being handled.
+  void Advance(double seconds);
+
+  // Alarms, for threads that wait on this clock. Set an alarm before starting the thread that
+  // waits for it, so that no Advance can slip past it.
+  AlarmId SetAlarm(double deadline);
+  // Blocks until the alarm is due (true) or cancelled (false).
+  bool WaitForAlarm(AlarmId id);
+  // After handling a due alarm: arm it again for the next deadline, or remove it.
+  void Rearm(AlarmId id, double deadline);
+  void Remove(AlarmId id);
+  void Cancel(AlarmId id);
+
+ private:
+  struct Alarm {
+    double deadline;
+    bool handling = false;
+    bool cancelled = false;
+  };
+  bool Settled() const;
+
+  const Mode mode_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::condition_variable settled_;
+  // Whole nanoseconds, so that n frames of 1/n s always add up to at least a second.
+  long long manualNanos_ = 0;
+  double ManualNow() const { return static_cast<double>(manualNanos_) * 1e-9; }
+  double wallStart_;
+  std::map<AlarmId, Alarm> alarms_;
+  AlarmId nextAlarm_ = 1;
+};
+
+}  // namespace engine
