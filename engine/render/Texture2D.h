@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// RGBA pixels, 8 bits a channel, rows from the top. Textures are shared (std::shared_ptr) by the
+// sprites and materials that show them.
+class Texture2D {
+ public:
+  Texture2D(int width, int height, std::string name = {});
+  // PNG or JPEG bytes; nothing when they do not decode.
+  static std::shared_ptr<Texture2D> Decode(std::span<const unsigned char> bytes,
+                                           std::string name = {});
+  // A plain texture of one colour, for scenes without art.
+  static std::shared_ptr<Texture2D> Solid(int width, int height, Color color,
+                                          std::string name = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  std::span<const std::uint8_t> Pixels() const { return pixels_; }
+  std::span<std::uint8_t> Pixels() { return pixels_; }
+  // Bytes of pixel data held, as the engine we imitate reports a texture's raw data size.
+  std::size_t RawDataSize() const { return pixels_.size(); }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+
+ private:
+  int width_;
+  int height_;
+  std::string name_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine
