@@ -26,8 +26,9 @@ struct EngineOptions {
   // Where the credential key lives; empty: a sibling of the data folder, "<name>-keys".
   std::filesystem::path keyFolder;
   Clock::Mode clock = Clock::Mode::Manual;
-  double frameTime = 1.0 / 60.0;  // real time per frame with the manual clock
-  bool paceToWallClock = false;   // manual clock: sleep so frames keep wall-clock time
+  double frameTime =
+      1.0 / 60.0;  // real time per frame with the manual clock, unless a target frame rate is set
+  bool paceToWallClock = false;  // manual clock: sleep so frames keep wall-clock time
   std::uint32_t seed = 0;
   ApplicationInfo application;
 };
@@ -83,6 +84,7 @@ class Engine {
   void AdvanceTime();
   void RunSystems(FramePhase phase);
   void RunFixedSteps();
+  double FrameTime() const;
   void Pace();
 
   EngineOptions options_;

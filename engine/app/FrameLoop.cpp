@@ -1,6 +1,7 @@
 // The frame loop. Every frame runs, in this order:
 //
-//   1. time advances (real time by the frame time or the wall clock; game time by that times
+//   1. time advances (real time by the frame time, 1/target frame rate when one is set, or the
+//      wall clock; game time by that times
 //      the time scale, at most maximumDeltaTime per frame)
 //   2. input is sampled; AfterInput systems run (network completions)
 //   3. zero or more fixed steps, each: FixedUpdate, FixedStep systems (physics and its
@@ -34,7 +35,7 @@ double WallSeconds() {
 }  // namespace
 
 void Engine::AdvanceTime() {
-  if (clock_->GetMode() == Clock::Mode::Manual) clock_->Advance(options_.frameTime);
+  if (clock_->GetMode() == Clock::Mode::Manual) clock_->Advance(FrameTime());
   const double now = clock_->Now();
   const double realDelta = now - time_.unscaledTime;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);
@@ -56,9 +57,13 @@ void Engine::RunFixedSteps() {
   }
 }
 
+double Engine::FrameTime() const {
+  return time_.targetFrameRate > 0 ? 1.0 / time_.targetFrameRate : options_.frameTime;
+}
+
 void Engine::Pace() {
   if (!options_.paceToWallClock || clock_->GetMode() != Clock::Mode::Manual) return;
-  const double frameEnd = wallAtFrameStart_ + options_.frameTime;
+  const double frameEnd = wallAtFrameStart_ + FrameTime();
   const double wait = frameEnd - WallSeconds();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }

@@ -31,6 +31,11 @@ TEST_F(EngineLoopTest, HeadlessFramesAdvanceRealTimeExactlyAndGameTimeByTheScale
   Frames(60);
   EXPECT_EQ(counter->steps, 25) << "a frozen game takes no fixed steps";
   EXPECT_THROW(Time::SetTimeScale(-1), std::invalid_argument);
+  Time::SetTargetFrameRate(30);
+  const double before = Time::UnscaledTime();
+  Frames(30);
+  EXPECT_NEAR(Time::UnscaledTime() - before, 1.0, 1e-6)
+      << "a target frame rate sets the headless frame time";
 }
 
 TEST_F(EngineLoopTest, PauseAndShutdownSaveThePreferenceStore) {

@@ -47,6 +47,12 @@ struct Host : Behaviour {
     co_await Child();
     Note("parent resumed");
   }
+  Routine FixedSteps(int count) {
+    for (int i = 0; i < count; ++i) {
+      co_await WaitForFixedUpdate{};
+      Note("fixed");
+    }
+  }
   Routine AwaitLoad(std::shared_ptr<SceneLoadOperation> load) {
     co_await load;
     Note("loaded");
@@ -136,6 +142,12 @@ TEST_F(RoutinesTest, AwaitingARoutineResumesInTheFrameItEnds) {
   host.StartRoutine(host.Parent());
   Frames(3);
   EXPECT_THAT(host.journal, ElementsAre("child done@2", "parent resumed@2"));
+}
+
+TEST_F(RoutinesTest, FixedUpdateWaitsResumeOncePerFixedStep) {
+  host.StartRoutine(host.FixedSteps(3));
+  Engine().RunSeconds(0.1);  // five 0.02 s steps; the routine wants three
+  EXPECT_EQ(host.journal.size(), 3u);
 }
 
 TEST_F(RoutinesTest, AwaitsAnAsyncSceneLoad) {
