@@ -28,13 +28,19 @@ constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext NewCipherContext() { return {EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free}; }
+CipherContext NewCipherContext() {
+  return {EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+}
 
-unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+unsigned char* Bytes(std::string& text) {
+  return reinterpret_cast<unsigned char*>(text.data());
+}
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
-int Length(std::string_view text) { return static_cast<int>(text.size()); }
+int Length(std::string_view text) {
+  return static_cast<int>(text.size());
+}
 
 std::nullopt_t Rejected(std::string_view name) {
   Log::Warning("credential '{}' failed to authenticate; it reads as absent", name);
@@ -134,9 +140,10 @@ std::optional<CredentialStore::Key> CredentialStore::ReadKeyFile() {
     OPENSSL_cleanse(key.data(), key.size());
     const fs::path aside = AsidePath(keyFile_, "invalid");
     fs::rename(keyFile_, aside, error);
-    Log::Warning("credential key file {} is not {} bytes; moved to {}, stored credentials read as "
-                 "absent",
-                 keyFile_.string(), key.size(), aside.string());
+    Log::Warning(
+        "credential key file {} is not {} bytes; moved to {}, stored credentials read as "
+        "absent",
+        keyFile_.string(), key.size(), aside.string());
     return std::nullopt;
   }
   if ((fs::status(keyFile_, error).permissions() & ~kOwnerOnly) != fs::perms::none) {

@@ -13,7 +13,9 @@ constexpr int kBusyTimeoutMs = 1000;
 
 }  // namespace
 
-void PreferenceDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+void PreferenceDatabase::Closer::operator()(sqlite3* db) const {
+  sqlite3_close(db);
+}
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
@@ -60,7 +62,9 @@ void PreferenceDatabase::Commit(bool clearFirst, const std::vector<std::string>&
   }
 }
 
-void PreferenceDatabase::Execute(std::string_view sql) { SqliteStatement(db_.get(), sql).Run(); }
+void PreferenceDatabase::Execute(std::string_view sql) {
+  SqliteStatement(db_.get(), sql).Run();
+}
 
 void PreferenceDatabase::CheckIntegrity() {
   SqliteStatement check(db_.get(), "PRAGMA quick_check");

@@ -17,7 +17,9 @@ bool IsInside(const fs::path& folder, const fs::path& container) {
   return !error && !relative.empty() && *relative.begin() != "..";
 }
 
-fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+  return file += suffix;
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return Get(key, std::string(fallback));
 }
 
-int PreferenceStore::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  return Get(key, fallback);
+}
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
   return Get(key, fallback);
@@ -66,11 +70,17 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);

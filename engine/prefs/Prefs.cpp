@@ -9,7 +9,9 @@ PreferenceStore* installed = nullptr;
 
 }  // namespace
 
-void Prefs::Use(PreferenceStore* store) { installed = store; }
+void Prefs::Use(PreferenceStore* store) {
+  installed = store;
+}
 
 PreferenceStore& Prefs::Store() {
   if (!installed) throw std::logic_error("no preference store");

@@ -16,7 +16,9 @@ struct Prefs {
   static std::string GetString(std::string_view key, std::string_view fallback = "") {
     return Store().GetString(key, fallback);
   }
-  static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
+  static int GetInt(std::string_view key, int fallback = 0) {
+    return Store().GetInt(key, fallback);
+  }
   static float GetFloat(std::string_view key, float fallback = 0) {
     return Store().GetFloat(key, fallback);
   }

@@ -14,8 +14,10 @@ bool SqliteError::IsFileUnusable() const {
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_PERM:
-    case SQLITE_READONLY: return true;
-    default: return false;
+    case SQLITE_READONLY:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -23,7 +25,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
   Check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr));
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
 // A null destructor is SQLITE_STATIC: the caller keeps the bound bytes alive.
 SqliteStatement& SqliteStatement::BindText(int index, std::string_view text) {
@@ -61,7 +65,9 @@ std::string SqliteStatement::ColumnBytes(int column) const {
   return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
 
-int SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int(statement_, column); }
+int SqliteStatement::ColumnInt(int column) const {
+  return sqlite3_column_int(statement_, column);
+}
 
 void SqliteStatement::Check(int code) const {
   if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errmsg(db_));

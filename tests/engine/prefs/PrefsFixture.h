@@ -17,9 +17,11 @@ namespace engine {
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
   std::error_code error;
-  std::string bytes(std::filesystem::file_size(file, error), '\0');
+  const auto size = std::filesystem::file_size(file, error);
   if (error) return "";
-  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::string bytes(size, '\0');
+  std::ifstream(file, std::ios::binary)
+      .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
 }
 
@@ -29,7 +31,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 
 inline bool Warned(std::string_view fragment) {
   for (const auto& line : Log::Lines()) {
-    if (line.level == LogLevel::Warning && line.text.find(fragment) != std::string::npos) return true;
+    if (line.level == LogLevel::Warning && line.text.find(fragment) != std::string::npos)
+      return true;
   }
   return false;
 }

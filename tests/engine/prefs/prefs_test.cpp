@@ -1,10 +1,11 @@
+#include "engine/prefs/Prefs.h"
+
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "engine/prefs/Prefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "tests/engine/prefs/PrefsFixture.h"
@@ -8,6 +9,20 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Overwrites every b-tree page whose kind (the first byte of its header in the SQLite file
+// format: 0x0D/0x05 table leaf/interior, 0x0A/0x02 index leaf/interior) is listed; page 1 stays.
+void OverwritePages(const fs::path& file, std::initializer_list<int> kinds) {
+  std::string bytes = ReadBytes(file);
+  const std::size_t pageSize =
+      static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+  for (std::size_t page = pageSize; page + pageSize <= bytes.size(); page += pageSize) {
+    if (std::find(kinds.begin(), kinds.end(), bytes[page]) != kinds.end()) {
+      std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page), pageSize, '\xA5');
+    }
+  }
+  WriteBytes(file, bytes);
+}
 
 struct Damage {
   const char* what;
@@ -18,11 +33,13 @@ TEST_F(PrefsTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
   const std::vector<Damage> damages = {
       {"not a database", [](const fs::path& file) { WriteBytes(file, "plain text, no SQLite"); }},
       {"cut inside its header", [](const fs::path& file) { fs::resize_file(file, 50); }},
-      {"a page overwritten",
+      {"its rows overwritten",
        [](const fs::path& file) {
-         std::string bytes = ReadBytes(file);
-         std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xA5');
-         WriteBytes(file, bytes);
+         OverwritePages(file, {0x0D, 0x05});
+       }},
+      {"its key index overwritten",
+       [](const fs::path& file) {
+         OverwritePages(file, {0x0A, 0x02});
        }},
       {"a folder in its place",
        [](const fs::path& file) {
@@ -35,12 +52,14 @@ TEST_F(PrefsTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     fs::remove_all(DataFolder());
     {
       const auto store = Restart();
-      for (int i = 0; i < 200; ++i) store->SetString(fmt::format("key{}", i), std::string(100, 'v'));
+      for (int i = 0; i < 200; ++i)
+        store->SetString(fmt::format("key{}", i), std::string(100, 'v'));
       store->SetString("token", "t-1");
       store->Save();
     }
     apply(DatabaseFile());
-    const std::string damaged = fs::is_regular_file(DatabaseFile()) ? ReadBytes(DatabaseFile()) : "";
+    const std::string damaged =
+        fs::is_regular_file(DatabaseFile()) ? ReadBytes(DatabaseFile()) : "";
     Log::Clear();
     {
       const auto store = Restart();

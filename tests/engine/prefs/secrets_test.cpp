@@ -136,7 +136,8 @@ TEST_F(PrefsTest, AWrongKeyFileMakesSecretsReadAsAbsentWithAWarningAndTheStoreRe
     if (keyBytes.size() != 32) {
       EXPECT_EQ(ReadBytes(KeyFolder() / "credentials.key.invalid-1"), keyBytes);
     }
-    for (const auto& line : Log::Lines()) EXPECT_EQ(line.text.find("t-"), std::string::npos) << line.text;
+    for (const auto& line : Log::Lines())
+      EXPECT_EQ(line.text.find("t-"), std::string::npos) << line.text;
   }
 }
 
