@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/FaultBoard.h"
+#include "server/FormFields.h"
+#include "server/PlatformStore.h"
+#include "server/Reply.h"
+
+namespace server {
+
+// The /dev/ endpoints: what was recorded, and the fault switches (see Router.cpp).
+class DevEndpoints {
+ public:
+  DevEndpoints(PlatformStore& store, FaultBoard& faults) : store_(store), faults_(faults) {}
+
+  Reply Requests(const FormFields& query);
+  Reply Scores(const FormFields& query);
+  Reply Faults(const FormFields& query);
+  Reply SetFault(const FormFields& form);
+  Reply ClearFaults(const FormFields& form);
+
+ private:
+  PlatformStore& store_;
+  FaultBoard& faults_;
+};
+
+}  // namespace server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// A failure the server plays on purpose at one path, so clients can be tested against it.
+struct Fault {
+  enum class Kind { ServerError, Delay, Malformed, Incorrect, Drop };
+
+  Kind kind = Kind::ServerError;
+  std::chrono::milliseconds delay{0};  // Delay only
+
+  // "500", "delay", "malformed", "incorrect" or "drop"; nothing for any other text.
+  static std::optional<Kind> KindNamed(std::string_view name);
+  std::string Name() const;
+
+  static constexpr std::chrono::milliseconds kMaxDelay{60'000};
+};
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace server {
+
+struct Country {
+  std::string id;
+  std::string country;    // display name
+  std::string code;       // dialling code shown beside the name
+  std::string countCode;  // ISO code; its lower-case form names the flag image
+};
+
+struct Match {
+  std::string id;
+  std::string tournamentId;
+  std::string tournamentName;
+  std::string name;
+  std::string gameKey;
+  bool open = false;
+};
+
+struct Tournament {
+  std::string id;
+  std::string name;
+  std::string gameKey;
+  std::vector<Match> openMatches;
+};
+
+// What the platform offers: countries, tournaments and their matches. Seeded on first use.
+class GameCatalogue {
+ public:
+  explicit GameCatalogue(Database& database);
+
+  std::vector<Country> Countries();
+  std::vector<Tournament> Tournaments();
+  std::optional<Match> FindMatch(std::string_view id);
+
+ private:
+  void Seed();
+
+  Database& database_;
+};
+
+}  // namespace server

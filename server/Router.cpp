@@ -1,0 +1,158 @@
+// Paths of the stand-in platform server.
+//
+//   POST /config/v1/getCountries  /authAPI/v1/login  /authAPI/v1/updateFCM  /authAPI/v1/refer
+//        /authAPI/v1/updateFriends  /playAPI/v1/updateScore    platform endpoints, url-encoded
+//        forms
+//   GET  /v2/index.php?token=&match=&version=&url=              the portal page
+//   GET  / /privacy-policy.html /terms-of-use.html /download.html /flags/<code>.png /images/...
+//
+// Development endpoints (JSON; answered to loopback clients only; never faulted):
+//   GET  /dev/requests[?path=P]  requests to the platform endpoints and the portal page, oldest
+//        first: {"requests":[{"id","path","fields":[{"name","value"}],"outcome"}]}; fields in
+//        wire order, a "token" value as "sha256:<digest>"; outcome "accepted", "served ...",
+//        "incorrect: <why>", "rejected: <why>" or "fault: <mode>"
+//   GET  /dev/scores  every score request: {"scores":[{"id","uid","score","match_id","end",
+//        "tour_id","accepted","reason"}]}
+//   GET  /dev/faults  {"faults":[{"path","mode"[,"ms"]}]}
+//   POST /dev/faults  path=P&mode=M[&ms=N]: from now on answer requests to path P with mode M:
+//        "500" HTTP 500; "delay" the normal answer N ms late (N <= 60000); "malformed" HTTP 200
+//        with broken JSON; "incorrect" HTTP 200 with the text "incorrect"; "drop" close the
+//        connection without a reply. Apart from a delay, a faulted request has no effect but
+//        its journal entry.
+//   POST /dev/faults/clear [path=P]  switch off the fault at P, or every fault
+#include "server/Router.h"
+
+#include <exception>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "server/Connections.h"
+#include "server/SiteFiles.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::string_view kMalformedJson = R"({"status": 1, "playerdata": [{"uid": )";
+
+FormFields FieldsOf(const httplib::Request& request) {
+  if (request.method == "POST") return FormFields::Parse(request.body);
+  const std::size_t query = request.target.find('?');
+  if (query == std::string::npos) return {};
+  return FormFields::Parse(std::string_view(request.target).substr(query + 1));
+}
+
+bool IsForm(const httplib::Request& request) {
+  return request.method != "POST" || !request.has_header("Content-Type") ||
+         request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
+}
+
+bool IsLoopback(const std::string& address) {
+  return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
+}
+
+void Send(const httplib::Request& request, const Reply& reply, httplib::Response& response) {
+  if (reply.dropConnection) DropConnection(request.local_port, request.remote_port);
+  response.status = reply.status;
+  response.set_content(reply.body, reply.contentType);
+}
+
+}  // namespace
+
+Router::Router(PlatformStore& store, FaultBoard& faults, std::string baseUrl)
+    : store_(store),
+      faults_(faults),
+      platform_(store, baseUrl),
+      portal_(store, baseUrl),
+      dev_(store, faults) {}
+
+void Router::Install(httplib::Server& http) {
+  auto platform = [this](Reply (PlatformEndpoints::*endpoint)(const FormFields&)) {
+    return Recorded(
+        [this, endpoint](const FormFields& form) { return (platform_.*endpoint)(form); });
+  };
+  http.Post("/config/v1/getCountries", platform(&PlatformEndpoints::Countries));
+  http.Post("/authAPI/v1/login", platform(&PlatformEndpoints::Login));
+  http.Post("/authAPI/v1/updateFCM", platform(&PlatformEndpoints::UpdatePushToken));
+  http.Post("/authAPI/v1/refer", platform(&PlatformEndpoints::Refer));
+  http.Post("/authAPI/v1/updateFriends", platform(&PlatformEndpoints::UpdateFriends));
+  http.Post("/playAPI/v1/updateScore", platform(&PlatformEndpoints::UpdateScore));
+  http.Get("/v2/index.php",
+           Recorded([this](const FormFields& query) { return portal_.Serve(query); }));
+
+  auto dev = [this](Reply (DevEndpoints::*endpoint)(const FormFields&)) {
+    return Development([this, endpoint](const FormFields& form) { return (dev_.*endpoint)(form); });
+  };
+  http.Get("/dev/requests", dev(&DevEndpoints::Requests));
+  http.Get("/dev/scores", dev(&DevEndpoints::Scores));
+  http.Get("/dev/faults", dev(&DevEndpoints::Faults));
+  http.Post("/dev/faults", dev(&DevEndpoints::SetFault));
+  http.Post("/dev/faults/clear", dev(&DevEndpoints::ClearFaults));
+
+  http.Get("/.*", Files());
+  http.set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+          std::cerr << "tolvane-server: " << request.path << ": " << exception.what() << '\n';
+        }
+        response.status = 500;
+        response.set_content("Internal Server Error", "text/plain");
+      });
+}
+
+httplib::Server::Handler Router::Recorded(Endpoint endpoint) {
+  return [this, endpoint](const httplib::Request& request, httplib::Response& response) {
+    const bool isForm = IsForm(request);
+    const FormFields fields = isForm ? FieldsOf(request) : FormFields();
+    const Reply reply = isForm ? Answer(request.path, fields, endpoint)
+                               : Reply::Rejected(415, "not a url-encoded form");
+    store_.journal.Record(request.path, fields, reply.outcome);
+    Send(request, reply, response);
+  };
+}
+
+httplib::Server::Handler Router::Development(Endpoint endpoint) {
+  return [endpoint](const httplib::Request& request, httplib::Response& response) {
+    const Reply reply =
+        IsLoopback(request.remote_addr)
+            ? endpoint(FieldsOf(request))
+            : Reply::Json({{"error", "development endpoints answer loopback only"}}, 403);
+    Send(request, reply, response);
+  };
+}
+
+httplib::Server::Handler Router::Files() {
+  return [this](const httplib::Request& request, httplib::Response& response) {
+    const auto file = [&request](const FormFields&) { return PublicFile(request.path); };
+    Send(request, Answer(request.path, {}, file), response);
+  };
+}
+
+Reply Router::Answer(const std::string& path, const FormFields& fields, const Endpoint& endpoint) {
+  const auto fault = faults_.Find(path);
+  if (!fault) return endpoint(fields);
+  Reply reply;
+  switch (fault->kind) {
+    case Fault::Kind::Delay:
+      faults_.Sleep(fault->delay);
+      return endpoint(fields);
+    case Fault::Kind::ServerError:
+      reply = Reply::Text(500, "Internal Server Error");
+      break;
+    case Fault::Kind::Malformed:
+      reply = {200, "application/json", std::string(kMalformedJson)};
+      break;
+    case Fault::Kind::Incorrect:
+      reply = Reply::Text(200, "incorrect");
+      break;
+    case Fault::Kind::Drop:
+      reply.dropConnection = true;
+      break;
+  }
+  reply.outcome = "fault: " + fault->Name();
+  return reply;
+}
+
+}  // namespace server
