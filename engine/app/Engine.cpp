@@ -49,6 +49,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   Shutdown();
   world_.reset();
+  subsystems_.clear();
   routines_.reset();
   Prefs::Use(nullptr);
   prefs_.reset();

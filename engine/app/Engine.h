@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -59,6 +61,16 @@ class Engine {
   PreferenceStore& Prefs() { return *prefs_; }
   const EngineOptions& Options() const { return options_; }
 
+  // The engine's one T (physics, tweens, rendering, ...): made on first use, destroyed with the
+  // engine after its objects, so nothing of it survives into the next engine. A subsystem
+  // hooks itself into the frame with AddSystem.
+  template <typename T>
+  T& Subsystem() {
+    auto& slot = subsystems_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // A subsystem's step, run at its phase every frame (every fixed step for FixedStep).
   int AddSystem(FramePhase phase, std::function<void()> step);
   void RemoveSystem(int id);
@@ -97,6 +109,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneLoader> scenes_;
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;
   struct System {
     int id;
     FramePhase phase;

@@ -1,0 +1,216 @@
+#include "engine/physics3d/Body3D.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+btVector3 ToBullet(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+btQuaternion ToBullet(Quaternion q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Vector3 FromBullet(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+Quaternion FromBullet(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+
+btTransform PoseOf(const Transform& transform) {
+  return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+}
+
+struct Filter {
+  int group, mask;
+};
+
+Filter FilterOf(BodyKind3D kind, bool ownedByRigidbody) {
+  using Proxy = btBroadphaseProxy;
+  const int all = Proxy::AllFilter;
+  switch (kind) {
+    case BodyKind3D::Dynamic:
+      return {Proxy::DefaultFilter, all};
+    case BodyKind3D::Kinematic:
+      return {Proxy::KinematicFilter, all ^ Proxy::StaticFilter};
+    case BodyKind3D::Static:
+      return {Proxy::StaticFilter,
+              all ^ Proxy::StaticFilter ^ Proxy::KinematicFilter ^ Proxy::SensorTrigger};
+    case BodyKind3D::Trigger:
+      if (ownedByRigidbody) return {Proxy::DefaultFilter, all};
+      return {Proxy::SensorTrigger, all ^ Proxy::StaticFilter ^ Proxy::SensorTrigger};
+  }
+  return {Proxy::DefaultFilter, all};
+}
+
+}  // namespace
+
+Body3D::Body3D(PhysicsWorld3D& world, Transform& transform, Rigidbody* rigidbody, BodyKind3D kind)
+    : world_(world),
+      transform_(transform),
+      rigidbody_(rigidbody),
+      kind_(kind),
+      empty_(std::make_unique<btEmptyShape>()) {
+  body_ = std::make_unique<btRigidBody>(0, nullptr, empty_.get());
+  body_->setUserPointer(this);
+  body_->setWorldTransform(PoseOf(transform));
+  body_->setInterpolationWorldTransform(body_->getWorldTransform());
+  Remember();
+  Rebuild();
+  world.Add(*this);
+}
+
+Body3D::~Body3D() {
+  if (inWorld_) world_.Bullet().removeRigidBody(body_.get());
+  world_.Remove(*this);
+}
+
+void Body3D::Remember() {
+  position_ = transform_.Position();
+  rotation_ = transform_.Rotation();
+}
+
+btTransform Body3D::LocalPose(const Collider& collider) const {
+  const Transform& own = collider.GetTransform();
+  const Vector3 center = own.TransformPoint(collider.ShapeCenter());
+  const Quaternion inverse = Quaternion::Inverse(transform_.Rotation());
+  return btTransform(ToBullet(inverse * own.Rotation()),
+                     ToBullet(inverse * (center - transform_.Position())));
+}
+
+bool Body3D::Add(Collider& collider) {
+  if (collider.IsConcave() && kind_ == BodyKind3D::Dynamic) {
+    Log::Error("{}: a mesh collider cannot move with a dynamic rigidbody; make it kinematic",
+               collider.GetName());
+    return false;
+  }
+  ColliderShape shape = collider.MakeShape(collider.GetTransform().LossyScale());
+  if (!shape.shape) return false;
+  parts_.push_back({&collider, std::move(shape)});
+  Rebuild();
+  return true;
+}
+
+void Body3D::Remove(Collider& collider) {
+  std::erase_if(parts_, [&](const Part& part) { return part.collider == &collider; });
+  Rebuild();
+}
+
+Collider* Body3D::PartAt(int index) const {
+  if (parts_.empty()) return nullptr;
+  if (!compound_ || index < 0 || index >= static_cast<int>(parts_.size()))
+    return parts_.front().collider;
+  return parts_[index].collider;
+}
+
+void Body3D::SetKind(BodyKind3D kind) {
+  kind_ = kind;
+  Rebuild();
+}
+
+void Body3D::SetMass(float mass) {
+  mass_ = mass;
+  Rebuild();
+}
+
+void Body3D::SetSimulated(bool simulated) {
+  simulated_ = simulated;
+  if (simulated) Teleport();
+  Rebuild();
+}
+
+void Body3D::UseWorldGravity(bool use) {
+  const int flags = body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+  body_->setFlags(use ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+  body_->setGravity(use ? world_.Bullet().getGravity() : btVector3(0, 0, 0));
+}
+
+void Body3D::Ignore(Body3D& other, bool ignore) {
+  body_->setIgnoreCollisionCheck(other.body_.get(), ignore);
+  other.body_->setIgnoreCollisionCheck(body_.get(), ignore);
+}
+
+// Bullet caches shapes and pairs per body, so a changed body leaves the world and comes back.
+void Body3D::Rebuild() {
+  btDiscreteDynamicsWorld& bullet = world_.Bullet();
+  if (inWorld_) bullet.removeRigidBody(body_.get());
+  inWorld_ = false;
+  compound_.reset();
+  btCollisionShape* shape = empty_.get();
+  const bool single =
+      parts_.size() == 1 && LocalPose(*parts_[0].collider) == btTransform::getIdentity();
+  if (single) {
+    shape = parts_[0].shape.shape.get();
+  } else if (!parts_.empty()) {
+    compound_ = std::make_unique<btCompoundShape>();
+    for (const Part& part : parts_)
+      compound_->addChildShape(LocalPose(*part.collider), part.shape.shape.get());
+    shape = compound_.get();
+  }
+  body_->setCollisionShape(shape);
+
+  const bool dynamic = kind_ == BodyKind3D::Dynamic;
+  btVector3 inertia(0, 0, 0);
+  if (dynamic && !parts_.empty()) shape->calculateLocalInertia(mass_, inertia);
+  body_->setMassProps(dynamic ? mass_ : 0, inertia);
+  body_->updateInertiaTensor();
+  int flags = body_->getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (kind_ == BodyKind3D::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+  if (kind_ == BodyKind3D::Kinematic || kind_ == BodyKind3D::Trigger)
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (kind_ == BodyKind3D::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body_->setCollisionFlags(flags);
+  body_->forceActivationState(dynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+  if (dynamic && single) {
+    btVector3 low, high;
+    shape->getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 half = (high - low) / 2;
+    const float smallest = std::min({half.x(), half.y(), half.z()});
+    body_->setCcdMotionThreshold(smallest / 2);
+    body_->setCcdSweptSphereRadius(smallest / 2);
+  } else {
+    body_->setCcdMotionThreshold(0);
+  }
+  if (!simulated_) return;
+  const Filter filter = FilterOf(kind_, rigidbody_ != nullptr);
+  bullet.addRigidBody(body_.get(), filter.group, filter.mask);
+  inWorld_ = true;
+}
+
+void Body3D::Teleport() {
+  body_->setWorldTransform(PoseOf(transform_));
+  body_->setInterpolationWorldTransform(body_->getWorldTransform());
+  if (inWorld_) world_.Bullet().updateSingleAabb(body_.get());
+  if (kind_ == BodyKind3D::Dynamic) body_->activate(true);
+  Remember();
+}
+
+void Body3D::FollowTransform() {
+  velocityBeforeStep_ = body_->getLinearVelocity();
+  if (transform_.Position() == position_ && transform_.Rotation() == rotation_) return;
+  if (kind_ != BodyKind3D::Kinematic) {
+    Teleport();
+    return;
+  }
+  // Bullet gives a kinematic body the velocity that carries it from its last pose to this one.
+  body_->setWorldTransform(PoseOf(transform_));
+  Remember();
+}
+
+void Body3D::AfterStep() {
+  if (kind_ != BodyKind3D::Dynamic || !inWorld_) return;
+  const btTransform& pose = body_->getWorldTransform();
+  transform_.SetPosition(FromBullet(pose.getOrigin()));
+  transform_.SetRotation(FromBullet(pose.getRotation()));
+  Remember();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/physics3d/ColliderShape.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld3D;
+class Rigidbody;
+class Transform;
+
+enum class BodyKind3D { Static, Kinematic, Dynamic, Trigger };
+
+// A Bullet body made of its colliders' shapes, following its transform and writing its
+// simulated pose back to it.
+class Body3D {
+ public:
+  // rigidbody: null for the own body of a static collider or a trigger.
+  Body3D(PhysicsWorld3D& world, Transform& transform, Rigidbody* rigidbody, BodyKind3D kind);
+  ~Body3D();
+  Body3D(const Body3D&) = delete;
+  Body3D& operator=(const Body3D&) = delete;
+
+  btRigidBody& Bullet() { return *body_; }
+  const btRigidBody& Bullet() const { return *body_; }
+  BodyKind3D Kind() const { return kind_; }
+  btVector3 VelocityBeforeStep() const { return velocityBeforeStep_; }
+
+  // False, with an error logged, when the collider's shape cannot be made or carried.
+  bool Add(Collider& collider);
+  void Remove(Collider& collider);
+  // The collider of a shape index Bullet reports.
+  Collider* PartAt(int index) const;
+  void SetKind(BodyKind3D kind);
+  void SetMass(float mass);
+  // Outside the simulation while disabled; the state is kept.
+  void SetSimulated(bool simulated);
+  void UseWorldGravity(bool use);
+  // Keeps another body out of this one's contacts (a rigidbody and its own triggers).
+  void Ignore(Body3D& other, bool ignore);
+
+  // Before a step: a moved transform teleports the body; a kinematic one is carried there over
+  // the step, so that it pushes.
+  void FollowTransform();
+  void AfterStep();
+  void Teleport();
+
+ private:
+  struct Part {
+    Collider* collider;
+    ColliderShape shape;
+  };
+  void Rebuild();
+  btTransform LocalPose(const Collider& collider) const;
+  void Remember();
+
+  PhysicsWorld3D& world_;
+  Transform& transform_;
+  Rigidbody* rigidbody_;
+  BodyKind3D kind_;
+  float mass_ = 1;
+  bool simulated_ = true;
+  bool inWorld_ = false;
+  std::vector<Part> parts_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::unique_ptr<btEmptyShape> empty_;
+  std::unique_ptr<btRigidBody> body_;
+  Vector3 position_;
+  Quaternion rotation_;
+  btVector3 velocityBeforeStep_{0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/physics3d/Collider.h"
+
+#include "engine/physics3d/Body3D.h"
+#include "engine/physics3d/Physics3DSystem.h"
+#include "engine/physics3d/PhysicsWorld3D.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+  Detach();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  Rebuild();
+}
+
+void Collider::Rebuild() {
+  Detach();
+  Attach();
+}
+
+void Collider::Attach() {
+  if (!IsActiveAndEnabled() || simulated_) return;
+  Rigidbody* rigidbody = GetGameObject().GetComponentInParent<Rigidbody>();
+  if (rigidbody && !rigidbody->body_) rigidbody = nullptr;
+  if (rigidbody && !isTrigger_) {
+    simulated_ = rigidbody->body_->Add(*this);
+    if (simulated_) rigidbody_ = rigidbody;
+    return;
+  }
+  auto& world = Physics3DSystem::Current().WorldOf(GetGameObject().GetScene());
+  const BodyKind3D kind = isTrigger_ ? BodyKind3D::Trigger : BodyKind3D::Static;
+  ownBody_ = std::make_unique<Body3D>(world, GetTransform(), rigidbody, kind);
+  simulated_ = ownBody_->Add(*this);
+  if (!simulated_) {
+    ownBody_.reset();
+    return;
+  }
+  rigidbody_ = rigidbody;
+  if (rigidbody_) ownBody_->Ignore(*rigidbody_->body_, true);
+}
+
+void Collider::Detach() {
+  if (rigidbody_ && !ownBody_) rigidbody_->body_->Remove(*this);
+  if (rigidbody_ && ownBody_) ownBody_->Ignore(*rigidbody_->body_, false);
+  rigidbody_ = nullptr;
+  ownBody_.reset();
+  simulated_ = false;
+}
+
+}  // namespace engine

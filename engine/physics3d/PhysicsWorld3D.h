@@ -1,0 +1,59 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/ContactBook.h"
+#include "engine/physics3d/Collision.h"
+
+namespace engine {
+
+class Body3D;
+class Collider;
+
+struct ContactHooks3D {
+  using ColliderType = Collider;
+  using CollisionType = Collision;
+  static constexpr void (Behaviour::*triggerHooks[])(Collider&) = {
+      &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
+  static constexpr void (Behaviour::*collisionHooks[])(const Collision&) = {
+      &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
+  static const char* HookName(ContactPhase phase, bool trigger);
+  static const GameObject* BodyObject(const Collider& collider);
+  static bool Simulated(const Collider& collider);
+};
+
+// The 3D simulation of one scene.
+class PhysicsWorld3D {
+ public:
+  PhysicsWorld3D();
+  ~PhysicsWorld3D();
+  PhysicsWorld3D(const PhysicsWorld3D&) = delete;
+  PhysicsWorld3D& operator=(const PhysicsWorld3D&) = delete;
+
+  btDiscreteDynamicsWorld& Bullet() { return *world_; }
+  void Add(Body3D& body) { bodies_.push_back(&body); }
+  void Remove(Body3D& body);
+  bool IsEmpty() const { return bodies_.empty(); }
+  Vector3 Gravity() const;
+  void SetGravity(Vector3 gravity);
+
+  // Follows the transforms, steps, writes the poses back, then runs the contact hooks.
+  void Step(float dt);
+
+ private:
+  std::vector<ContactBook<ContactHooks3D>::Touch> Touches();
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<Body3D*> bodies_;
+  ContactBook<ContactHooks3D> contacts_;
+};
+
+}  // namespace engine
