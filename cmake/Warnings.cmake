@@ -9,6 +9,8 @@ function(tolvane_warnings target)
 endfunction()
 
 if(TOLVANE_SANITIZE)
+  # The sanitisers' instrumentation makes GCC 12 report uninitialised reads that cannot happen.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -21,16 +21,21 @@ Texture2D::Texture2D(int width, int height, std::string name)
   pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
-std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const unsigned char> bytes,
-                                             std::string name) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const unsigned char> bytes, std::string name,
+                                             std::string* whyNot) {
+  const auto fail = [&](const char* reason) -> std::shared_ptr<Texture2D> {
+    if (whyNot) *whyNot = reason;
+    return nullptr;
+  };
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return fail("image too large");
   int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                           &height, &channels, 4);
-  if (!decoded) return nullptr;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                            &channels, 4),
+      stbi_image_free);
+  if (!decoded) return fail(stbi_failure_reason() ? stbi_failure_reason() : "unknown format");
   auto texture = std::make_shared<Texture2D>(width, height, std::move(name));
-  std::memcpy(texture->pixels_.data(), decoded, texture->pixels_.size());
-  stbi_image_free(decoded);
+  std::memcpy(texture->pixels_.data(), decoded.get(), texture->pixels_.size());
   return texture;
 }
 

@@ -16,9 +16,9 @@ namespace engine {
 class Texture2D {
  public:
   Texture2D(int width, int height, std::string name = {});
-  // PNG or JPEG bytes; nothing when they do not decode.
+  // PNG or JPEG bytes; nothing when they do not decode, and whyNot then says why.
   static std::shared_ptr<Texture2D> Decode(std::span<const unsigned char> bytes,
-                                           std::string name = {});
+                                           std::string name = {}, std::string* whyNot = nullptr);
   // A plain texture of one colour, for scenes without art.
   static std::shared_ptr<Texture2D> Solid(int width, int height, Color color,
                                           std::string name = {});
