@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "server/PlatformServer.h"
+#include "tests/services/ServicesTest.h"
+
+using namespace services;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+// A loopback port that is bound but not listening: connecting to it is refused.
+class RefusingPort {
+ public:
+  RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~RefusingPort() { close(socket_); }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
+
+class WebViewTest : public ServicesTest {
+ protected:
+  WebViewTest() { server_.Start(); }
+  // The engine goes first, closing its kept-alive connections, so the server stops at once.
+  void TearDown() override { engine_.reset(); }
+
+  std::string Url(const std::string& path) const { return server_.BaseUrl() + path; }
+
+  // A web view set up as the app's page-loading routine does, noting every callback.
+  std::shared_ptr<HeadlessWebView> NewView() {
+    auto view = Registry().Get<WebViewFactory>().Create(
+        {[this](const std::string& m) { seen.push_back("message " + m); },
+         [this](const std::string& e) { seen.push_back("error " + e); },
+         [this](const std::string& u) { seen.push_back("loaded " + u); },
+         [this](const std::string& u) { seen.push_back("started " + u); }});
+    view->SetMargins({});
+    view->SetVisibility(true);
+    return Headless().webViews.Latest();
+  }
+
+  // Waits for the load to end, then one frame more for its callback.
+  bool Settled(HeadlessWebView& view) {
+    if (!FramesUntil([&] { return !view.IsLoading(); })) return false;
+    Frames(1);
+    return true;
+  }
+
+  void SetFault(const std::string& path, const std::string& mode, const std::string& ms = "") {
+    engine::WebForm form;
+    form.AddField("path", path);
+    form.AddField("mode", mode);
+    if (!ms.empty()) form.AddField("ms", ms);
+    auto request = engine::WebRequest::Post(Url("/dev/faults"), form)->Send();
+    ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }));
+    ASSERT_EQ(request->Result(), engine::WebRequestResult::Success) << request->Error();
+  }
+
+  server::PlatformServer server_{{}};
+  std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(WebViewTest, AGoodPageReportsStartedThenLoaded) {
+  auto view = NewView();
+  const std::string portal = Url("/v2/index.php?token=&match=&version=3.0");
+  view->LoadUrl(portal);
+  ASSERT_TRUE(Settled(*view));
+  EXPECT_THAT(seen, ElementsAre("started " + portal, "loaded " + portal));
+  EXPECT_THAT(view->History(), ElementsAre(portal));
+  EXPECT_THAT(view->PageText(), HasSubstr("data-bridge"));
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(view->Margins(), WebViewMargins{});
+  EXPECT_THAT(
+      JournalOf("WebView#1"),
+      ElementsAre("SetMargins(0, 0, 0, 0)", "SetVisibility(visible)", "LoadUrl(" + portal + ")"));
+}
+
+TEST_F(WebViewTest, FailedLoadsReportTheLoadErrorWithItsText) {
+  SetFault("/terms-of-use.html", "500");
+  SetFault("/privacy-policy.html", "drop");
+  RefusingPort refusing;
+  const struct {
+    std::string url;
+    const char* error;
+  } cases[] = {{refusing.Url(), "Couldn't connect to server"},
+               {Url("/no-such-page.html"), "404"},
+               {Url("/terms-of-use.html"), "500"},
+               {Url("/privacy-policy.html"), ""},
+               {"http://host.invalid/", ""}};
+  for (const auto& c : cases) {
+    seen.clear();
+    auto view = NewView();
+    view->LoadUrl(c.url);
+    ASSERT_TRUE(Settled(*view)) << c.url;
+    ASSERT_THAT(seen, ElementsAre("started " + c.url, HasSubstr("error "))) << c.url;
+    EXPECT_THAT(seen[1], HasSubstr(c.error)) << c.url;
+    EXPECT_GT(seen[1].size(), std::string("error ").size()) << c.url << ": no error text";
+    EXPECT_THAT(view->History(), IsEmpty());
+  }
+}
+
+TEST_F(WebViewTest, GoingBackReloadsThePreviousPageAndStopsAtTheFirst) {
+  auto view = NewView();
+  const std::string first = Url("/privacy-policy.html");
+  const std::string second = Url("/terms-of-use.html");
+  view->LoadUrl(first);
+  ASSERT_TRUE(Settled(*view));
+  EXPECT_FALSE(view->CanGoBack());
+  view->LoadUrl(second);
+  ASSERT_TRUE(Settled(*view));
+  EXPECT_TRUE(view->CanGoBack());
+  seen.clear();
+  view->GoBack();
+  ASSERT_TRUE(Settled(*view));
+  EXPECT_THAT(seen, ElementsAre("started " + first, "loaded " + first));
+  EXPECT_THAT(view->History(), ElementsAre(first));
+  seen.clear();
+  view->GoBack();
+  Frames(2);
+  EXPECT_THAT(seen, IsEmpty());
+  EXPECT_THAT(
+      JournalOf("WebView#1"),
+      ElementsAre("SetMargins(0, 0, 0, 0)", "SetVisibility(visible)", "LoadUrl(" + first + ")",
+                  "LoadUrl(" + second + ")", "GoBack()", "GoBack()"));
+}
+
+TEST_F(WebViewTest, PressingAPortalControlPostsItsBridgeMessage) {
+  auto view = NewView();
+  view->LoadUrl(Url("/v2/index.php?token=&match=&version=3.0"));
+  ASSERT_TRUE(Settled(*view));
+  seen.clear();
+  EXPECT_TRUE(view->PressControl("play-42"));
+  EXPECT_TRUE(view->PressControl("logout"));
+  EXPECT_TRUE(view->PressControl("imgshare"));
+  EXPECT_FALSE(view->PressControl("no-such-control"));
+  Frames(1);
+  EXPECT_THAT(seen, ElementsAre("message loadgame~42~7~wave", "message logout~",
+                                "message imgshare~My Tolvane trophy~" + Url("/images/trophy.png")));
+  EXPECT_TRUE(engine::Log::Contains("no control \"no-such-control\""));
+}
+
+TEST_F(WebViewTest, TheUserAgentScriptAnswersThroughTheBridgeAndOtherScriptsAreOnlyJournaled) {
+  auto view = NewView();
+  view->EvaluateJS("document.title = 'x';");
+  view->EvaluateJS("bridge.call('ua=' + navigator.userAgent);");
+  Frames(1);
+  EXPECT_THAT(seen, ElementsAre(std::string("message ua=") + HeadlessWebView::kUserAgent));
+  EXPECT_THAT(JournalOf("WebView#1"),
+              ElementsAre("SetMargins(0, 0, 0, 0)", "SetVisibility(visible)",
+                          "EvaluateJS(document.title = 'x';)",
+                          "EvaluateJS(bridge.call('ua=' + navigator.userAgent);)"));
+}
+
+TEST_F(WebViewTest, ALaterLoadReplacesOneInProgressAndAGoneViewReportsNothing) {
+  SetFault("/terms-of-use.html", "delay", "300");
+  auto view = NewView();
+  const std::string slow = Url("/terms-of-use.html");
+  const std::string fast = Url("/privacy-policy.html");
+  view->LoadUrl(slow);
+  view->LoadUrl(fast);
+  ASSERT_TRUE(Settled(*view));
+  EXPECT_THAT(seen, ElementsAre("started " + slow, "started " + fast, "loaded " + fast));
+
+  seen.clear();
+  view->LoadUrl(fast);
+  view.reset();
+  Frames(3);
+  EXPECT_THAT(seen, IsEmpty());
+}
