@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,17 @@ class EngineTest : public ::testing::Test {
   EngineTest() { engine::Log::Clear(); }
   engine::Engine& Engine() { return *engine_; }
   void Frames(int count) { engine_->RunFrames(count); }
+  // Steps frames until the condition holds, bounded by wall-clock time: for waits on real I/O,
+  // which headless frames (much faster than 1/60 s) would otherwise outrun.
+  bool StepUntil(const std::function<bool()>& condition, double wallSeconds = 10) {
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      engine_->Step();
+    }
+    return true;
+  }
   void RestartEngine(engine::EngineOptions options = {}) {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>(std::move(options));
