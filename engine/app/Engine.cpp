@@ -49,7 +49,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   Shutdown();
   world_.reset();
-  subsystems_.clear();
+  DestroySubsystems();
   routines_.reset();
   Prefs::Use(nullptr);
   prefs_.reset();
@@ -60,6 +60,14 @@ Engine::~Engine() {
     std::error_code ignored;
     std::filesystem::remove_all(temporaryFolder_, ignored);
     std::filesystem::remove_all(options_.keyFolder, ignored);
+  }
+}
+
+void Engine::DestroySubsystems() {
+  while (!subsystems_.empty()) {
+    auto newest = std::move(subsystems_.back().second);
+    subsystems_.pop_back();
+    newest.reset();
   }
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -62,13 +62,18 @@ class Engine {
   const EngineOptions& Options() const { return options_; }
 
   // The engine's one T (physics, tweens, rendering, ...): made on first use, destroyed with the
-  // engine after its objects, so nothing of it survives into the next engine. A subsystem
-  // hooks itself into the frame with AddSystem.
+  // engine after its objects, newest first, so nothing of it survives into the next engine and
+  // a subsystem may use the ones it made while it goes. A subsystem hooks itself into the frame
+  // with AddSystem.
   template <typename T>
   T& Subsystem() {
-    auto& slot = subsystems_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    const std::type_index type(typeid(T));
+    for (const auto& [existing, subsystem] : subsystems_) {
+      if (existing == type) return *static_cast<T*>(subsystem.get());
+    }
+    auto made = std::make_shared<T>();  // may make the subsystems it needs first
+    subsystems_.emplace_back(type, made);
+    return *made;
   }
 
   // A subsystem's step, run at its phase every frame (every fixed step for FixedStep).
@@ -98,6 +103,7 @@ class Engine {
   void RunFixedSteps();
   double FrameTime() const;
   void Pace();
+  void DestroySubsystems();
 
   EngineOptions options_;
   std::filesystem::path temporaryFolder_;
@@ -109,7 +115,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneLoader> scenes_;
   std::unique_ptr<PreferenceStore> prefs_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> subsystems_;
   struct System {
     int id;
     FramePhase phase;

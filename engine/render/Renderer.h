@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class CairoCanvas;
+class SceneDrawer;
+class UiPainter;
+
+// Draws the loaded scenes of one engine through the main camera: background, sprites, shapes and
+// meshes, then the UI overlay. Frames are drawn on demand (headless screenshots) or, when asked,
+// once a frame in the render phase (the desktop window).
+class Renderer {
+ public:
+  // The current engine's; made and hooked into its render phase on first use.
+  static Renderer& Current();
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Called after the scene with a painter in screen pixels (origin bottom-left, y up).
+  void SetOverlayPainter(std::function<void(UiPainter&)> painter);
+
+  // Draws a frame now at the screen size.
+  std::shared_ptr<Texture2D> RenderToImage();
+  // Draws a frame now and writes it; false (and a log line) when the file cannot be written.
+  bool SavePng(const std::filesystem::path& path);
+
+  // Frames drawn by the render phase: every frame, or just the next one.
+  void SetRenderEveryFrame(bool everyFrame) { everyFrame_ = everyFrame; }
+  bool RendersEveryFrame() const { return everyFrame_; }
+  void RequestFrame() { frameRequested_ = true; }
+  // The last frame the render phase drew, or nothing yet.
+  const std::shared_ptr<Texture2D>& LastFrame() const { return lastFrame_; }
+  // Told of each frame the render phase draws.
+  void SetFrameListener(std::function<void(const Texture2D&)> listener);
+
+ private:
+  void DrawFrame();
+  void RenderPhase();
+
+  int renderSystem_;
+  std::unique_ptr<CairoCanvas> canvas_;
+  std::unique_ptr<SceneDrawer> scene_;
+  std::function<void(UiPainter&)> overlayPainter_;
+  std::function<void(const Texture2D&)> frameListener_;
+  std::shared_ptr<Texture2D> lastFrame_;
+  bool everyFrame_ = false;
+  bool frameRequested_ = false;
+};
+
+}  // namespace engine

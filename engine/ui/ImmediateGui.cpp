@@ -1,0 +1,12 @@
+#include "engine/ui/ImmediateGui.h"
+
+#include "engine/app/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+ImmediateGui::ImmediateGui() {
+  if (Engine::HasCurrent()) UiSystem::Current();
+}
+
+}  // namespace engine

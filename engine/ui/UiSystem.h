@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GuiLayer.h"
+
+namespace engine {
+
+class Canvas;
+class UiPainter;
+
+// The UI of one engine: its canvases, event system and immediate-mode layer. Made on first use
+// (the first canvas or immediate-mode behaviour), it hooks into the frame (pointer events after
+// input, OnGUI after routines) and into the renderer's overlay, and goes with its engine.
+class UiSystem {
+ public:
+  static UiSystem& Current();
+  UiSystem();
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  void AddCanvas(Canvas& canvas);
+  // Enabled root canvases on active objects, bottom first: by sorting order, then by age.
+  std::vector<Canvas*> RootCanvases();
+  // Lays out every root canvas and brings its rectangles in step with their transforms.
+  void Refresh();
+  // Refreshes, then lists what the canvases draw.
+  DrawList BuildDrawList();
+  // Every canvas, then the immediate-mode layer on top.
+  void Paint(UiPainter& painter);
+
+  EventSystem& Events() { return events_; }
+  GuiLayer& Gui() { return gui_; }
+
+  void ProcessPointer();
+  void RunImmediateGui();
+
+ private:
+  std::array<int, 2> systems_;
+  std::vector<Ref<Canvas>> canvases_;
+  EventSystem events_;
+  GuiLayer gui_;
+};
+
+}  // namespace engine
