@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace Support::Extensions {
 
@@ -20,12 +21,25 @@ struct EnumEntry {
 template <typename E>
 struct EnumTable;
 
+// An enumeration that has declared its table.
 template <typename E>
+concept TabledEnum = std::is_enum_v<E> && requires {
+  EnumTable<E>::entries;
+};
+
+template <TabledEnum E>
 constexpr std::span<const EnumEntry<E>> EnumEntries() {
   return EnumTable<E>::entries;
 }
 
-template <typename E>
+template <TabledEnum E>
+constexpr const EnumEntry<E>* EnumEntryOf(E value) {
+  for (const auto& entry : EnumEntries<E>())
+    if (entry.value == value) return &entry;
+  return nullptr;
+}
+
+template <TabledEnum E>
 constexpr std::optional<E> EnumFromName(std::string_view name) {
   for (const auto& entry : EnumEntries<E>())
     if (entry.name == name) return entry.value;
