@@ -1,0 +1,45 @@
+#include "app/App.h"
+
+#include <optional>
+
+#include "app/Scenes.h"
+#include "app/Shell/AppSettings.h"
+#include "app/Shell/EngagementSetUp.h"
+#include "app/Shell/PrefKeys.h"
+#include "app/Shell/SceneNames.h"
+#include "app/Shell/ShellTemplates.h"
+#include "app/Support/Utils/AppResources.h"
+#include "engine/app/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Shell {
+
+namespace {
+
+std::optional<engine::NetworkReachability> ReachabilityOf(const std::string& setting) {
+  using engine::NetworkReachability;
+  if (setting == "none") return NetworkReachability::NotReachable;
+  if (setting == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+  if (setting == "lan") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void App::Start(const services::Settings& settings) {
+  engine::Engine& engine = engine::Engine::Current();
+  AppSettings::Use(settings);
+  if (auto reachability = ReachabilityOf(settings.networkReachability)) {
+    engine::Application::SetReachabilityOverride(reachability);
+  }
+  engine::Resources::AddBuiltInFiles(AppResources());
+  ShellTemplates::Register();
+  engine.Prefs().DeclareSecret(std::string(Keys::kToken));
+  RegisterScenes(engine.Scenes());
+  EngagementSetUp::Create();
+  engine.Scenes().LoadScene(Scenes::kLoginIndex);
+}
+
+}  // namespace Shell

@@ -1,0 +1,45 @@
+#include "app/Shell/GameScenes.h"
+
+#include <algorithm>
+
+namespace Shell {
+
+namespace {
+
+// Each shipped mini-game adds its key and scene builder here.
+std::vector<GameScene> Shipped() {
+  return {};
+}
+
+std::vector<GameScene>& Added() {
+  static std::vector<GameScene> added;
+  return added;
+}
+
+void Put(std::vector<GameScene>& scenes, GameScene scene) {
+  const auto known = std::find_if(scenes.begin(), scenes.end(),
+                                  [&](const GameScene& entry) { return entry.key == scene.key; });
+  if (known == scenes.end()) {
+    scenes.push_back(std::move(scene));
+  } else {
+    known->build = std::move(scene.build);
+  }
+}
+
+}  // namespace
+
+void GameScenes::Add(std::string key, engine::SceneBuilder build) {
+  Put(Added(), {std::move(key), std::move(build)});
+}
+
+void GameScenes::Remove(std::string_view key) {
+  std::erase_if(Added(), [&](const GameScene& entry) { return entry.key == key; });
+}
+
+std::vector<GameScene> GameScenes::All() {
+  std::vector<GameScene> all = Shipped();
+  for (const GameScene& scene : Added()) Put(all, scene);
+  return all;
+}
+
+}  // namespace Shell

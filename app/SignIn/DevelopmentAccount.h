@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "services/settings/Settings.h"
+
+namespace services {
+struct HeadlessBackends;
+}
+
+namespace SignIn {
+
+// The account the headless sign-in providers answer with on the desktop and in headless runs,
+// named by TOLVANE_DEV_ACCOUNT_EMAIL, _NAME, _PHOTO and _OUTCOME ("success", "cancel", "fail").
+struct DevelopmentAccount {
+  enum class Outcome { Success, Cancel, Fail };
+
+  std::string email;
+  std::string name;
+  std::string photoUrl;  // may be empty: an account without a photo
+  Outcome outcome = Outcome::Success;
+
+  // Nothing unless an e-mail is given; an unknown outcome is logged and read as success.
+  static std::optional<DevelopmentAccount> Read(const services::Settings::Environment& environment);
+  // Scripts the current engine's headless backends once, when the process names an account.
+  static void ScriptOnce();
+
+  // Google sign-in, the Facebook login and the Facebook profile answer as this account.
+  void Script(services::HeadlessBackends& backends) const;
+  // The Graph API's reply to the profile query.
+  std::string GraphProfile() const;
+  std::string FacebookId() const;
+};
+
+}  // namespace SignIn
