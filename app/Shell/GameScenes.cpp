@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "app/Games/Wave/WaveScene.h"
+
 namespace Shell {
 
 namespace {
 
 // Each shipped mini-game adds its key and scene builder here.
 std::vector<GameScene> Shipped() {
-  return {};
+  return {{std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()}};
 }
 
 std::vector<GameScene>& Added() {

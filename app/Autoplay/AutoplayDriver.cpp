@@ -1,0 +1,36 @@
+#include "app/Autoplay/AutoplayDriver.h"
+
+#include <map>
+
+#include "app/Autoplay/WaveAutoplay.h"
+#include "app/Games/Wave/WaveScene.h"
+
+namespace Autoplay {
+
+namespace {
+
+// Each game that ships with a driver adds it here.
+std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
+  static std::map<std::string, AutoplayDriver::Factory, std::less<>> drivers = {
+      {std::string(Games::Wave::WaveScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<WaveAutoplay>(input, playSeconds);
+       }},
+  };
+  return drivers;
+}
+
+}  // namespace
+
+void AutoplayDriver::Register(std::string gameKey, Factory factory) {
+  Drivers()[std::move(gameKey)] = std::move(factory);
+}
+
+std::unique_ptr<AutoplayDriver> AutoplayDriver::For(std::string_view gameKey,
+                                                    engine::InputState& input, double playSeconds) {
+  const auto found = Drivers().find(gameKey);
+  if (found == Drivers().end() || !found->second) return nullptr;
+  return found->second(input, playSeconds);
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Autoplay {
+
+// The shapes on screen with one tag, as the eye follows them: where each is, how it drifts,
+// turns and grows, and so where it will be a moment from now.
+class WaveSightings {
+ public:
+  explicit WaveSightings(std::string_view tag) : tag_(tag) {}
+
+  // Looks again at every shape with the tag between the heights given.
+  void Observe(double time, float bottom, float top);
+  // Whether a ball of that radius at that point touches a shape, seconds from now.
+  bool Touches(engine::Vector2 ball, float radius, float seconds) const;
+  // Marks the shapes, by index, that the ball would touch seconds from now.
+  void Touched(engine::Vector2 ball, float radius, float seconds, std::vector<bool>& hit) const;
+
+ private:
+  struct Shape {
+    double time = 0;
+    bool round = false;
+    engine::Vector2 centre, drift;
+    float angle = 0, turn = 0;  // radians, radians per second
+    engine::Vector2 half, growth;
+    // The largest size seen, known once the shape has been seen to shrink.
+    engine::Vector2 largest;
+    bool peaked = false;
+  };
+  static Shape Look(double time, const Shape* before, const engine::GameObject& object);
+  // A pulsing shape is foreseen no smaller than it is now and, once it has shown how large it
+  // gets, no larger than that: safe whichever way it turns next.
+  static engine::Vector2 HalfAfter(const Shape& shape, float seconds);
+  static bool Overlaps(const Shape& shape, engine::Vector2 ball, float radius, float seconds);
+
+  std::string_view tag_;
+  std::vector<Shape> shapes_;
+  std::unordered_map<int, Shape> byObject_;
+};
+
+}  // namespace Autoplay

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace Road {
+
+struct HeadlessRoadOptions {
+  std::string apiHost;               // empty: the embedded platform on a loopback port
+  std::filesystem::path dataFolder;  // empty: a fresh one, removed afterwards
+  std::filesystem::path settings;    // the settings file, if any
+  std::filesystem::path screenshots;
+  int matches = 1;
+  std::uint32_t seed = 1;
+  double playSeconds = 60;
+};
+
+// The app headless from start to the last hand-back: sign-in, then `matches` times the portal,
+// a match played by its autoplay driver and the hand-back. Prints one summary line a match to
+// out; returns the process exit code: 0 when every match ended in a hand-back (and, with the
+// embedded platform, the platform recorded every score).
+int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out);
+
+}  // namespace Road
