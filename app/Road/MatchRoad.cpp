@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Autoplay/AutoplayDriver.h"
+#include "app/Shell/AppSettings.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "app/SignIn/DevelopmentAccount.h"
@@ -102,7 +103,7 @@ void MatchRoad::OnSignInScreen() {
   // The list opens first; once a country is chosen it closes and the Google button is in reach.
   if (engine::GameObject* row = FindActive("CountryRow(Clone)")) return Tap(*row);
   if (engine::GameObject* google = FindActive("GoogleButton")) {
-    if (!::SignIn::DevelopmentAccount::Read(services::Settings::ProcessEnvironment)) {
+    if (!::SignIn::DevelopmentAccount::Read(Shell::AppSettings::Current())) {
       ::SignIn::DevelopmentAccount{"player@tolvane.dev", "Autoplay Player", "",
                                    ::SignIn::DevelopmentAccount::Outcome::Success}
           .Script(services::Services::Current().Headless());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/Shell/AppSettings.h"
 #include "app/SignIn/FacebookSC.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -32,21 +33,17 @@ DevelopmentAccount::Outcome OutcomeNamed(const std::string& name) {
 
 }  // namespace
 
-std::optional<DevelopmentAccount> DevelopmentAccount::Read(
-    const services::Settings::Environment& environment) {
-  const auto value = [&](const char* name) { return environment(name).value_or(""); };
-  DevelopmentAccount account{value("TOLVANE_DEV_ACCOUNT_EMAIL"), value("TOLVANE_DEV_ACCOUNT_NAME"),
-                             value("TOLVANE_DEV_ACCOUNT_PHOTO"),
-                             OutcomeNamed(value("TOLVANE_DEV_ACCOUNT_OUTCOME"))};
-  if (account.email.empty()) return std::nullopt;
-  return account;
+std::optional<DevelopmentAccount> DevelopmentAccount::Read(const services::Settings& settings) {
+  if (settings.devAccountEmail.empty()) return std::nullopt;
+  return DevelopmentAccount{settings.devAccountEmail, settings.devAccountName,
+                            settings.devAccountPhoto, OutcomeNamed(settings.devAccountOutcome)};
 }
 
 void DevelopmentAccount::ScriptOnce() {
   bool& done = engine::Engine::Current().Subsystem<Scripted>().done;
   if (done) return;
   done = true;
-  if (const auto account = Read(services::Settings::ProcessEnvironment)) {
+  if (const auto account = Read(Shell::AppSettings::Current())) {
     account->Script(services::Services::Current().Headless());
   }
 }

@@ -22,7 +22,7 @@ struct DevelopmentAccount {
   Outcome outcome = Outcome::Success;
 
   // Nothing unless an e-mail is given; an unknown outcome is logged and read as success.
-  static std::optional<DevelopmentAccount> Read(const services::Settings::Environment& environment);
+  static std::optional<DevelopmentAccount> Read(const services::Settings& settings);
   // Scripts the current engine's headless backends once, when the process names an account.
   static void ScriptOnce();
 

@@ -36,6 +36,10 @@ constexpr SettingName kNames[] = {
      &Settings::engagementPersonalization},
     {"requestTimeoutSeconds", "TOLVANE_REQUEST_TIMEOUT", &Settings::requestTimeoutSeconds},
     {"networkReachability", "TOLVANE_NETWORK", &Settings::networkReachability},
+    {"devAccountEmail", "TOLVANE_DEV_ACCOUNT_EMAIL", &Settings::devAccountEmail},
+    {"devAccountName", "TOLVANE_DEV_ACCOUNT_NAME", &Settings::devAccountName},
+    {"devAccountPhoto", "TOLVANE_DEV_ACCOUNT_PHOTO", &Settings::devAccountPhoto},
+    {"devAccountOutcome", "TOLVANE_DEV_ACCOUNT_OUTCOME", &Settings::devAccountOutcome},
 };
 
 // A scalar's text: strings as they are, numbers and booleans as JSON writes them.

@@ -26,6 +26,11 @@ struct Settings {
   std::string engagementPersonalization;  // "true" or "false", "" for off
   std::string requestTimeoutSeconds;      // "" for the web requests' default
   std::string networkReachability;        // "none", "carrier", "lan"; "" for the device's report
+  // The account the headless sign-in providers answer with; none without an e-mail.
+  std::string devAccountEmail;
+  std::string devAccountName;
+  std::string devAccountPhoto;
+  std::string devAccountOutcome;  // "success" (or ""), "cancel", "fail"
 
   using Environment = std::function<std::optional<std::string>(const std::string& name)>;
   // The process environment.

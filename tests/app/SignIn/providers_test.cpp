@@ -261,11 +261,11 @@ TEST(DevelopmentAccountTest, ReadsTheAccountAndItsOutcomeFromTheEnvironment) {
        SignIn::DevelopmentAccount::Outcome::Fail},
   };
   for (const Case& c : cases) {
-    const auto account = SignIn::DevelopmentAccount::Read(
-        [&](const std::string& name) -> std::optional<std::string> {
+    const auto account =
+        SignIn::DevelopmentAccount::Read(services::Settings::Load({}, [&](const std::string& name) {
           const auto it = c.environment.find(name);
           return it == c.environment.end() ? std::nullopt : std::optional(it->second);
-        });
+        }));
     EXPECT_EQ(account ? std::optional(account->outcome) : std::nullopt, c.outcome);
   }
 }
