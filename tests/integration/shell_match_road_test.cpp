@@ -2,6 +2,8 @@
 // "loadgame", the game loader, a game, the hand-back and the portal told of the finished match.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "app/Shell/GameScenes.h"
 #include "app/Shell/SampleWebView.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -92,6 +94,14 @@ TEST_F(ShellMatchRoadTest, AMatchGoesFromLoadGameToTheScoreAndBackToThePortal) {
   ASSERT_TRUE(Reaches("2"));
   EXPECT_EQ(Prefs::GetInt(Shell::Keys::kPreviousGameScore), kFinalScore);
   const double handBackAt = engine::Time::GameTimeAsDouble();
+  // The moment the portal takes over, however long the waits on the server below take.
+  std::optional<double> portalAt;
+  engine::EventToken portalLoaded =
+      engine::SceneManager::SceneLoaded().Add([&](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.BuildIndex() == Shell::Scenes::kPortalIndex && !portalAt) {
+          portalAt = engine::Time::GameTimeAsDouble();
+        }
+      });
 
   ASSERT_TRUE(StepUntil([&] { return Requests("/playAPI/v1/updateScore").size() == 1; }));
   const auto score = Requests("/playAPI/v1/updateScore")[0];
@@ -107,7 +117,9 @@ TEST_F(ShellMatchRoadTest, AMatchGoesFromLoadGameToTheScoreAndBackToThePortal) {
   EXPECT_EQ(score["outcome"], "accepted");
 
   ASSERT_TRUE(Reaches("Portal"));
-  EXPECT_NEAR(engine::Time::GameTimeAsDouble() - handBackAt, 1.5, 0.05);
+  engine::SceneManager::SceneLoaded().Remove(portalLoaded);
+  ASSERT_TRUE(portalAt);
+  EXPECT_NEAR(*portalAt - handBackAt, 1.5, 0.05);
   EXPECT_EQ(Prefs::GetString(Shell::Keys::kMatchId), "");
   EXPECT_EQ(Prefs::GetString(Shell::Keys::kTourId), "");
   ASSERT_TRUE(StepUntil([&] { return PortalRequests().size() == 2; }));

@@ -132,6 +132,8 @@ TEST_F(ProvidersTest, ACancelledOrFailedGoogleSignInShowsNothingAndSendsNothing)
 TEST_F(ProvidersTest, AFailedCredentialSignInToastsItsErrorAndTheLoginStillGoesOn) {
   Headless().google.SucceedWith(kAccount);
   Headless().auth.SetSignInError(services::AuthError{true, 17011, "user disabled"});
+  // A login answered within the frame would replace the screen before the error arrives.
+  PostForm("/dev/faults", {{"path", "/authAPI/v1/login"}, {"mode", "delay"}, {"ms", "300"}});
   SignInWithGoogle();
   EXPECT_TRUE(
       StepUntil([] { return Toasts("\nError code = 17011 Message = user disabled") == 1; }));
