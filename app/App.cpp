@@ -10,6 +10,8 @@
 #include "app/Shell/ShellTemplates.h"
 #include "app/Support/Utils/AppResources.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebRequests.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +28,18 @@ std::optional<engine::NetworkReachability> ReachabilityOf(const std::string& set
   return std::nullopt;
 }
 
+// The web requests' default timeout, in seconds; an unusable value keeps the default.
+void ApplyRequestTimeout(const std::string& setting) {
+  if (setting.empty()) return;
+  try {
+    engine::WebRequests::Current().SetDefaultTimeout(std::stod(setting));
+  } catch (const std::exception&) {
+    engine::Log::Warning(
+        "Settings: request timeout \"{}\" is not a positive number of seconds; keeping {} s",
+        setting, engine::WebRequests::Current().DefaultTimeout());
+  }
+}
+
 }  // namespace
 
 void App::Start(const services::Settings& settings) {
@@ -34,6 +48,7 @@ void App::Start(const services::Settings& settings) {
   if (auto reachability = ReachabilityOf(settings.networkReachability)) {
     engine::Application::SetReachabilityOverride(reachability);
   }
+  ApplyRequestTimeout(settings.requestTimeoutSeconds);
   engine::Resources::AddBuiltInFiles(AppResources());
   ShellTemplates::Register();
   engine.Prefs().DeclareSecret(std::string(Keys::kToken));
