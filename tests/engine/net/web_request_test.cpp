@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RefusingPort.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -25,25 +23,7 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-// A loopback port that is bound but not listening: connecting to it is refused.
-class RefusingPort {
- public:
-  RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~RefusingPort() { close(socket_); }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  int socket_;
-  int port_ = 0;
-};
+using testing_support::RefusingPort;
 
 struct Host : Behaviour {
   std::vector<std::string> journal;
