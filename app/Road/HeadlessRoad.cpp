@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/EmbeddedPlatform.h"
 #include "app/Road/MatchRoad.h"
 #include "engine/app/Engine.h"
 #include "engine/net/WebRequest.h"
@@ -47,19 +48,9 @@ std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std
 
 int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
   auto settings = services::Settings::Load(options.settings);
-  if (!options.apiHost.empty()) {
-    settings.apiHost = options.apiHost;
-    if (settings.webSite.empty()) settings.webSite = options.apiHost + "/";
-    if (settings.downloadPage.empty()) settings.downloadPage = options.apiHost + "/download.html";
-  }
+  if (!options.apiHost.empty()) EmbeddedPlatform::PointAt(settings, options.apiHost);
   server::PlatformServer platform({});
-  const bool embedded = settings.apiHost.empty();
-  if (embedded) {
-    platform.Start();
-    settings.apiHost = platform.BaseUrl();
-    settings.webSite = platform.BaseUrl() + "/";
-    settings.downloadPage = platform.BaseUrl() + "/download.html";
-  }
+  const bool embedded = EmbeddedPlatform::UseIfNone(settings, platform);
 
   engine::EngineOptions engineOptions;
   engineOptions.dataFolder = options.dataFolder;

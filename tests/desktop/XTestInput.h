@@ -1,0 +1,41 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <gtk/gtk.h>
+
+namespace desktop_testing {
+
+// Real input through the X server, as a player's mouse and keyboard make it: the XTest
+// extension's events, with keyboard focus set the way a window manager would. The XTest library
+// is loaded at run time: it comes with GTK, its headers do not.
+class XTestInput {
+ public:
+  explicit XTestInput(GtkWidget* target);
+  ~XTestInput();
+  XTestInput(const XTestInput&) = delete;
+  XTestInput& operator=(const XTestInput&) = delete;
+
+  // Points of the target widget, in its own pixels.
+  void MoveTo(double x, double y);
+  // Whether GTK has seen the pointer enter the target.
+  bool Hovering() const;
+  void Button(bool press);
+  void Key(KeySym key, bool press);
+  // Keyboard focus to the target's window, or away to no window at all.
+  void Focus(bool toWindow);
+
+ private:
+  using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+  using FakeButton = int (*)(Display*, unsigned int, Bool, unsigned long);
+  using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+
+  GtkWidget* target_;
+  GtkEventController* hover_;
+  Display* display_;
+  ::Window window_;
+  FakeMotion fakeMotion_;
+  FakeButton fakeButton_;
+  FakeKey fakeKey_;
+};
+
+}  // namespace desktop_testing
