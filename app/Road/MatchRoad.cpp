@@ -32,10 +32,6 @@ std::string ActiveScene() {
   return scene ? scene->GetName() : std::string();
 }
 
-engine::GameObject* FindActive(std::string_view name) {
-  return engine::GameObject::Find(name);
-}
-
 }  // namespace
 
 MatchRoad::MatchRoad(engine::Engine& engine, Options options)
@@ -101,8 +97,8 @@ void MatchRoad::OnSignInScreen() {
     return;
   }
   // The list opens first; once a country is chosen it closes and the Google button is in reach.
-  if (engine::GameObject* row = FindActive("CountryRow(Clone)")) return Tap(*row);
-  if (engine::GameObject* google = FindActive("GoogleButton")) {
+  if (engine::GameObject* row = engine::GameObject::Find("CountryRow(Clone)")) return Tap(*row);
+  if (engine::GameObject* google = engine::GameObject::Find("GoogleButton")) {
     if (!::SignIn::DevelopmentAccount::Read(Shell::AppSettings::Current())) {
       ::SignIn::DevelopmentAccount{"player@tolvane.dev", "Autoplay Player", "",
                                    ::SignIn::DevelopmentAccount::Outcome::Success}

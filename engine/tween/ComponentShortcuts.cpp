@@ -16,24 +16,34 @@ Tween DOFade(CanvasGroup& group, float endAlpha, float duration) {
                 endAlpha, duration, &group);
 }
 
+namespace {
+
+// The colour of anything with GetColor and SetColor, as a tween reads and writes it.
+template <typename Coloured>
+std::function<Color()> ColorGetter(Coloured& coloured) {
+  return [&coloured] { return coloured.GetColor(); };
+}
+template <typename Coloured>
+std::function<void(Color)> ColorSetter(Coloured& coloured) {
+  return [&coloured](Color color) { coloured.SetColor(color); };
+}
+
+}  // namespace
+
 Tween DOFade(Graphic& graphic, float endAlpha, float duration) {
-  return DOFade([&graphic] { return graphic.GetColor(); },
-                [&graphic](Color c) { graphic.SetColor(c); }, endAlpha, duration, &graphic);
+  return DOFade(ColorGetter(graphic), ColorSetter(graphic), endAlpha, duration, &graphic);
 }
 
 Tween DOColor(Graphic& graphic, Color end, float duration) {
-  return DOColor([&graphic] { return graphic.GetColor(); },
-                 [&graphic](Color c) { graphic.SetColor(c); }, end, duration, &graphic);
+  return DOColor(ColorGetter(graphic), ColorSetter(graphic), end, duration, &graphic);
 }
 
 Tween DOFade(SpriteRenderer& sprite, float endAlpha, float duration) {
-  return DOFade([&sprite] { return sprite.GetColor(); }, [&sprite](Color c) { sprite.SetColor(c); },
-                endAlpha, duration, &sprite);
+  return DOFade(ColorGetter(sprite), ColorSetter(sprite), endAlpha, duration, &sprite);
 }
 
 Tween DOColor(SpriteRenderer& sprite, Color end, float duration) {
-  return DOColor([&sprite] { return sprite.GetColor(); },
-                 [&sprite](Color c) { sprite.SetColor(c); }, end, duration, &sprite);
+  return DOColor(ColorGetter(sprite), ColorSetter(sprite), end, duration, &sprite);
 }
 
 Tween DOColor(RendererComponent& renderer, Color end, std::string property, float duration) {
