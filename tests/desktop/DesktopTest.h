@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,29 +11,19 @@
 
 #include "desktop/DesktopFrontEnd.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
 
 namespace desktop_testing {
+
+class XTestInput;
 
 // A fresh wall-clock engine in a desktop window per test.
 class DesktopTest : public ::testing::Test {
  protected:
-  explicit DesktopTest(std::optional<desktop::Account> developmentAccount = std::nullopt)
-      : developmentAccount_(std::move(developmentAccount)) {
-    engine::Log::Clear();
-    RestartApp();
-  }
-  ~DesktopTest() override { Close(); }
+  explicit DesktopTest(std::optional<desktop::Account> developmentAccount = std::nullopt);
+  ~DesktopTest() override;
 
   // A fresh engine in a fresh window, the old ones gone first.
-  void RestartApp() {
-    Close();
-    hooks.clear();
-    engine::EngineOptions options;
-    options.clock = engine::Clock::Mode::Wall;
-    engine_ = std::make_unique<engine::Engine>(options);
-    frontEnd_ = std::make_unique<desktop::DesktopFrontEnd>(*engine_, developmentAccount_);
-  }
+  void RestartApp();
 
   engine::Engine& Engine() { return *engine_; }
   desktop::DesktopFrontEnd& FrontEnd() { return *frontEnd_; }
@@ -41,24 +32,24 @@ class DesktopTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& condition, double wallSeconds = 20) {
     return frontEnd_->RunUntil(condition, wallSeconds);
   }
+  void RunFrames(int frames);
   // Where a test keeps what it shows of a run (screenshots): artefacts/ in the working folder.
-  static std::filesystem::path Artefact(const std::string& name) {
-    std::filesystem::create_directories("artefacts");
-    return std::filesystem::path("artefacts") / name;
-  }
-  void RunFrames(int frames) {
-    const int end = engine_->GetTime().frameCount + frames;
-    RunUntil([&] { return engine_->GetTime().frameCount >= end; });
-  }
+  static std::filesystem::path Artefact(const std::string& name);
+
+  // Puts the pointer at a point of input's target. GTK follows the pointer only once it has
+  // handled the window's mapping, so the pointer is nudged until GTK sees it there.
+  void HoverAt(XTestInput& input, double x, double y);
+  // The shown window of this title (a dialog), waiting a while for it.
+  GtkWidget* ShownWindow(const char* title);
+  // Clicks the button of this widget name inside root.
+  static void Press(GtkWidget* root, const char* control);
+  static GtkWidget* FindNamed(GtkWidget* root, const char* name);
 
   // Declared before the engine, so hooks that run while it shuts down can still write here.
   std::vector<std::string> hooks;
 
  private:
-  void Close() {
-    frontEnd_.reset();
-    engine_.reset();
-  }
+  void Close();
 
   std::optional<desktop::Account> developmentAccount_;
   std::unique_ptr<engine::Engine> engine_;

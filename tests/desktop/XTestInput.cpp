@@ -32,19 +32,35 @@ XTestInput::XTestInput(GtkWidget* target)
       fakeMotion_(Symbol<FakeMotion>("XTestFakeMotionEvent")),
       fakeButton_(Symbol<FakeButton>("XTestFakeButtonEvent")),
       fakeKey_(Symbol<FakeKey>("XTestFakeKeyEvent")) {
-  gtk_widget_add_controller(target_, hover_);
   // The X server sends input to a window only once its map has gone through.
   XWindowAttributes attributes{};
-  for (int tries = 0; tries < 200; ++tries) {
+  for (int tries = 0; tries < 200 && attributes.map_state != IsViewable; ++tries) {
+    if (tries > 0) g_usleep(10000);
     XGetWindowAttributes(display_, window_, &attributes);
-    if (attributes.map_state == IsViewable) return;
-    g_usleep(10000);
   }
-  throw std::runtime_error("the window never became viewable");
+  if (attributes.map_state != IsViewable) {
+    g_object_unref(hover_);
+    throw std::runtime_error("the window never became viewable");
+  }
+  g_signal_connect(hover_, "motion", G_CALLBACK(OnMotion), this);
+  g_signal_connect(hover_, "leave", G_CALLBACK(OnLeave), this);
+  gtk_widget_add_controller(target_, hover_);
+  g_object_add_weak_pointer(G_OBJECT(target_), reinterpret_cast<gpointer*>(&target_));
 }
 
 XTestInput::~XTestInput() {
+  if (!target_) return;
+  g_object_remove_weak_pointer(G_OBJECT(target_), reinterpret_cast<gpointer*>(&target_));
+  g_signal_handlers_disconnect_by_data(hover_, this);
   gtk_widget_remove_controller(target_, hover_);
+}
+
+void XTestInput::OnMotion(GtkEventControllerMotion*, double, double, gpointer self) {
+  static_cast<XTestInput*>(self)->hovering_ = true;
+}
+
+void XTestInput::OnLeave(GtkEventControllerMotion*, gpointer self) {
+  static_cast<XTestInput*>(self)->hovering_ = false;
 }
 
 void XTestInput::MoveTo(double x, double y) {
@@ -61,10 +77,6 @@ void XTestInput::MoveTo(double x, double y) {
   XFlush(display_);
 }
 
-bool XTestInput::Hovering() const {
-  return gtk_event_controller_motion_contains_pointer(GTK_EVENT_CONTROLLER_MOTION(hover_));
-}
-
 void XTestInput::Button(bool press) {
   fakeButton_(display_, Button1, press, CurrentTime);
   XFlush(display_);
@@ -77,6 +89,15 @@ void XTestInput::Key(KeySym key, bool press) {
 
 void XTestInput::Focus(bool toWindow) {
   XSetInputFocus(display_, toWindow ? window_ : None, RevertToNone, CurrentTime);
+  XFlush(display_);
+}
+
+void XTestInput::Minimise(bool minimised) {
+  if (minimised) {
+    XUnmapWindow(display_, window_);
+  } else {
+    XMapWindow(display_, window_);
+  }
   XFlush(display_);
 }
 

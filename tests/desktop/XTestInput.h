@@ -17,20 +17,27 @@ class XTestInput {
 
   // Points of the target widget, in its own pixels.
   void MoveTo(double x, double y);
-  // Whether GTK has seen the pointer enter the target.
-  bool Hovering() const;
+  // Whether GTK has seen the pointer move over the target since it last left it.
+  bool Hovering() const { return hovering_; }
   void Button(bool press);
   void Key(KeySym key, bool press);
   // Keyboard focus to the target's window, or away to no window at all.
   void Focus(bool toWindow);
+  // Takes the target's window off the screen and puts it back, as a window manager minimises
+  // and restores a window (there is none under Xvfb).
+  void Minimise(bool minimised);
 
  private:
   using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
   using FakeButton = int (*)(Display*, unsigned int, Bool, unsigned long);
   using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
 
-  GtkWidget* target_;
+  static void OnMotion(GtkEventControllerMotion*, double, double, gpointer self);
+  static void OnLeave(GtkEventControllerMotion*, gpointer self);
+
+  GtkWidget* target_;  // null once the widget is gone: input may make the app drop it
   GtkEventController* hover_;
+  bool hovering_ = false;
   Display* display_;
   ::Window window_;
   FakeMotion fakeMotion_;

@@ -10,6 +10,7 @@
 
 #include "app/SignIn/FacebookSC.h"
 #include "desktop/AccountDialog.h"
+#include "engine/core/Log.h"
 #include "tests/desktop/DesktopTest.h"
 
 using testing::HasSubstr;
@@ -19,42 +20,11 @@ namespace {
 
 const desktop::Account kDevelopment{"dev@tolvane.test", "Dev Player", "http://127.0.0.1/dev.png"};
 
-// Finds a control of the shown dialog by its name.
-GtkWidget* FindNamed(GtkWidget* root, const char* name) {
-  if (g_strcmp0(gtk_widget_get_name(root), name) == 0) return root;
-  for (GtkWidget* child = gtk_widget_get_first_child(root); child;
-       child = gtk_widget_get_next_sibling(child)) {
-    if (GtkWidget* found = FindNamed(child, name)) return found;
-  }
-  return nullptr;
-}
-
 class DesktopServicesTest : public desktop_testing::DesktopTest {
  protected:
   DesktopServicesTest() : DesktopTest(kDevelopment) {}
 
   services::Services& Services() { return services::Services::Current(); }
-  // The sign-in dialog, once it shows.
-  GtkWidget* Dialog(const char* title) {
-    GtkWidget* found = nullptr;
-    RunUntil(
-        [&] {
-          GListModel* toplevels = gtk_window_get_toplevels();
-          for (guint i = 0; i < g_list_model_get_n_items(toplevels) && !found; ++i) {
-            auto* window = GTK_WINDOW(g_list_model_get_item(toplevels, i));
-            if (g_strcmp0(gtk_window_get_title(window), title) == 0) found = GTK_WIDGET(window);
-            g_object_unref(window);
-          }
-          return found != nullptr;
-        },
-        5);
-    return found;
-  }
-  void Press(GtkWidget* dialog, const char* control) {
-    GtkWidget* button = FindNamed(dialog, control);
-    ASSERT_NE(button, nullptr) << control;
-    g_signal_emit_by_name(button, "clicked");
-  }
   void Type(GtkWidget* dialog, const char* entry, const char* text) {
     gtk_editable_set_text(GTK_EDITABLE(FindNamed(dialog, entry)), text);
   }
@@ -63,7 +33,7 @@ class DesktopServicesTest : public desktop_testing::DesktopTest {
     std::optional<services::GoogleSignInResult> result;
     Services().Get<services::GoogleSignIn>().SignIn(
         [&](const services::GoogleSignInResult& r) { result = r; });
-    GtkWidget* dialog = Dialog("Sign in with Google");
+    GtkWidget* dialog = ShownWindow("Sign in with Google");
     if (!dialog) return std::nullopt;
     answer(dialog);
     RunUntil([&] { return result.has_value(); }, 5);
@@ -108,7 +78,7 @@ TEST_F(DesktopServicesTest, FacebookLoginAnswersTheProfileQueryForTheChosenAccou
   std::optional<services::FacebookLoginResult> login;
   facebook.LogInWithReadPermissions({"public_profile", "email"},
                                     [&](const services::FacebookLoginResult& r) { login = r; });
-  GtkWidget* dialog = Dialog("Sign in with Facebook");
+  GtkWidget* dialog = ShownWindow("Sign in with Facebook");
   ASSERT_NE(dialog, nullptr);
   Type(dialog, "email", "bo@example.org");
   Press(dialog, "sign-in");  // a name left empty comes from the address

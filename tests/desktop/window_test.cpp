@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -71,18 +72,9 @@ class WindowTest : public desktop_testing::DesktopTest {
     RunUntil([] { return engine::Screen::Height() == desktop::DesktopWindow::kDefaultHeight; });
   }
   GtkWidget* Game() { return Window().Game().Widget(); }
-  // GTK follows the pointer only once it has handled the window's mapping: nudge the pointer
-  // until GTK sees it in the game view, then put it in place.
-  void HoverAt(desktop_testing::XTestInput& input, double x, double y) {
-    int nudge = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          input.MoveTo(x + (++nudge % 2), y);
-          return input.Hovering();
-        },
-        5));
-    input.MoveTo(x, y);
-    RunFrames(2);
+  // Puts the pointer in place and forgets what it did on its way there.
+  void PointAt(desktop_testing::XTestInput& input, double x, double y) {
+    HoverAt(input, x, y);
     seen.clear();
   }
 
@@ -117,7 +109,7 @@ TEST_F(WindowTest, TheScreenFollowsAResizedWindow) {
 
 TEST_F(WindowTest, ThePrimaryButtonIsOneTouchFromPressToRelease) {
   desktop_testing::XTestInput input(Game());
-  HoverAt(input, 100, 200);
+  PointAt(input, 100, 200);
   input.Button(true);
   RunFrames(3);
   input.MoveTo(150, 250);
@@ -133,7 +125,7 @@ TEST_F(WindowTest, ThePrimaryButtonIsOneTouchFromPressToRelease) {
 
 TEST_F(WindowTest, EscapeWSAndSpaceReachTheGame) {
   desktop_testing::XTestInput input(Game());
-  HoverAt(input, 10, 10);
+  PointAt(input, 10, 10);
   input.Focus(true);
   RunFrames(3);
   for (const KeySym key : {XK_Escape, XK_w, XK_s, XK_space}) {
@@ -160,6 +152,24 @@ TEST_F(WindowTest, LosingAndRegainingFocusReachTheApp) {
   input.Focus(true);
   EXPECT_TRUE(RunUntil([] { return engine::Application::IsFocused(); }, 5));
   EXPECT_THAT(hooks, IsSupersetOf({"App.Blur", "App.Focus"}));
+}
+
+TEST_F(WindowTest, MinimisingAndRestoringPauseAndResumeTheApp) {
+  engine::GameObject::Create("App")->AddComponent<testing_support::HookRecorder>(hooks);
+  desktop_testing::XTestInput input(Game());
+  RunFrames(3);
+  hooks.clear();
+
+  const auto saw = [&](const char* hook) {
+    return [&hooks = hooks, hook] { return std::ranges::count(hooks, hook) > 0; };
+  };
+  input.Minimise(true);
+  EXPECT_TRUE(RunUntil(saw("App.Pause"), 5));
+  input.Minimise(false);
+  EXPECT_TRUE(RunUntil(saw("App.Resume"), 5));
+  // A minimised window also loses the keyboard; that order is the window manager's.
+  std::erase_if(hooks, [](const std::string& hook) { return hook.ends_with("Blur"); });
+  EXPECT_THAT(hooks, ElementsAre("App.Pause", "App.Resume"));
 }
 
 TEST_F(WindowTest, ClosingTheWindowOrAStopSignalQuitsAndShutsTheAppDown) {

@@ -1,0 +1,179 @@
+// The road of a match in the window, as a player takes it with a mouse: the sign-in screen, the
+// Google dialog, the real portal page of a tolvane-server in WebKit and its Play button, the
+// game drawn in the game view, and the portal again showing the match's score.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/App.h"
+#include "app/Autoplay/AutoplayDriver.h"
+#include "app/EmbeddedPlatform.h"
+#include "app/Shell/PrefKeys.h"
+#include "app/Shell/SampleWebView.h"
+#include "app/Shell/SceneNames.h"
+#include "desktop/DesktopWebView.h"
+#include "desktop/Screenshot.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "server/PlatformServer.h"
+#include "services/settings/Settings.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/desktop/Screenshot.h"
+#include "tests/desktop/XTestInput.h"
+
+namespace {
+
+const desktop::Account kPlayer{"road@tolvane.test", "Road Player", ""};
+constexpr double kPlaySeconds = 3;  // then the driver leaves the match, as a player giving up
+
+std::string ActiveScene() {
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  return scene ? scene->GetName() : std::string();
+}
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); }
+
+class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
+ protected:
+  DesktopMatchRoadTest() : DesktopTest(kPlayer) {
+    server_.Start();
+    services::Settings settings;
+    EmbeddedPlatform::PointAt(settings, server_.BaseUrl());
+    Shell::App::Start(settings);
+  }
+
+  bool Reaches(std::string_view scene, double wallSeconds = 20) {
+    return RunUntil([&] { return ActiveScene() == scene; }, wallSeconds);
+  }
+
+  // A real click on a control of the engine's UI, through the game view.
+  void Click(const char* control) {
+    engine::GameObject* object = engine::GameObject::Find(control);
+    ASSERT_NE(object, nullptr) << control;
+    const auto corners = engine::RectTransform::Ensure(*object).GetWorldCorners();
+    GtkWidget* game = Window().Game().Widget();
+    const double x = (corners[0].x + corners[2].x) / 2 * gtk_widget_get_width(game) /
+                     engine::Screen::Width();
+    const double y = gtk_widget_get_height(game) * (1 - (corners[0].y + corners[2].y) / 2 /
+                                                            engine::Screen::Height());
+    ASSERT_NO_FATAL_FAILURE(ClickAt(game, x, y));
+  }
+  void ClickAt(GtkWidget* target, double x, double y) {
+    desktop_testing::XTestInput input(target);
+    ASSERT_NO_FATAL_FAILURE(HoverAt(input, x, y));
+    input.Button(true);
+    RunFrames(2);
+    input.Button(false);
+    RunFrames(2);
+  }
+
+  // The portal's web view once its page has loaded.
+  WebKitWebView* LoadedPortal() {
+    WebKitWebView* found = nullptr;
+    RunUntil([&] {
+      auto* portal = engine::FindObjectOfType<Shell::SampleWebView>();
+      auto view = portal ? std::dynamic_pointer_cast<desktop::DesktopWebView>(
+                               portal->CurrentWebView())
+                         : nullptr;
+      auto* web = view ? WEBKIT_WEB_VIEW(view->Widget()) : nullptr;
+      if (web && !webkit_web_view_is_loading(web) &&
+          g_str_has_prefix(webkit_web_view_get_uri(web), server_.BaseUrl().c_str())) {
+        found = web;
+      }
+      return found != nullptr;
+    });
+    return found;
+  }
+  // What a script of the page evaluates to, as text.
+  std::optional<std::string> Evaluate(WebKitWebView* view, const std::string& script) {
+    struct Answer {
+      bool done = false;
+      std::optional<std::string> text;
+    };
+    auto answer = std::make_shared<Answer>();
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<std::shared_ptr<Answer>> kept(static_cast<std::shared_ptr<Answer>*>(data));
+          JSCValue* value =
+              webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+          if (value) {
+            char* text = jsc_value_to_string(value);
+            (*kept)->text = text;
+            g_free(text);
+            g_object_unref(value);
+          }
+          (*kept)->done = true;
+        },
+        new std::shared_ptr<Answer>(answer));
+    RunUntil([&] { return answer->done; }, 10);
+    return answer->text;
+  }
+
+  server::PlatformServer server_{{}};
+};
+
+TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
+  ASSERT_TRUE(Reaches(Shell::Scenes::kLogin));
+  RunFrames(5);
+  ASSERT_NO_FATAL_FAILURE(Click("CountryRow(Clone)"));
+  RunFrames(5);
+  ASSERT_NO_FATAL_FAILURE(Click("GoogleButton"));
+  GtkWidget* dialog = ShownWindow("Sign in with Google");
+  ASSERT_NE(dialog, nullptr);
+  Press(dialog, "development-account");
+  ASSERT_TRUE(Reaches(Shell::Scenes::kPortal));
+
+  WebKitWebView* portal = LoadedPortal();
+  ASSERT_NE(portal, nullptr);
+  const auto play = Evaluate(portal, R"((() => {
+    const play = document.querySelector('[data-bridge^="loadgame"]');
+    play.scrollIntoView({block: 'center'});
+    const box = play.getBoundingClientRect();
+    return `${box.left + box.width / 2} ${box.top + box.height / 2}`;
+  })())");
+  ASSERT_TRUE(play);
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(play->c_str(), "%lf %lf", &x, &y), 2) << *play;
+  ASSERT_NO_FATAL_FAILURE(ClickAt(GTK_WIDGET(portal), x, y));
+
+  ASSERT_TRUE(RunUntil([] {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->Key() == "wave";
+  })) << "still on " << ActiveScene();
+  // The game in the window, once drawn: its background fills most of it, with more on top.
+  std::optional<desktop_testing::Screenshot> shot;
+  const auto gameShown = [&] {
+    shot.reset();
+    if (desktop::SaveScreenshot(GTK_WIDGET(Window().Window()), Artefact("game.png"))) {
+      shot = desktop_testing::Screenshot::Load(Artefact("game.png"));
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!shot || !camera) return false;
+    const engine::Color background = camera->BackgroundColor();
+    return shot->ShareOf(Byte(background.r), Byte(background.g), Byte(background.b)) > 0.4;
+  };
+  ASSERT_TRUE(RunUntil(gameShown, 10)) << "the game's background, not the portal";
+  EXPECT_GT(shot->DistinctColours(), 3u) << "the ball, obstacles and score over it";
+
+  auto driver = Autoplay::AutoplayDriver::For("wave", Engine().GetInput(), kPlaySeconds);
+  ASSERT_NE(driver, nullptr);
+  const int playing = Engine().AddSystem(engine::FramePhase::AfterInput, [&] { driver->Step(); });
+  ASSERT_TRUE(Reaches(Shell::Scenes::kHandBack, 60)) << "still on " << ActiveScene();
+  Engine().RemoveSystem(playing);
+  const int score = engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore);
+  ASSERT_TRUE(Reaches(Shell::Scenes::kPortal));
+
+  portal = LoadedPortal();
+  ASSERT_NE(portal, nullptr);
+  EXPECT_EQ(Evaluate(portal, "document.getElementById('finished-score')?.textContent ?? ''"),
+            std::to_string(score));
+}
+
+}  // namespace
