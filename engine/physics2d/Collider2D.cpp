@@ -60,8 +60,22 @@ void Collider2D::Attach() {
     ownBody_ = std::make_unique<Body2D>(world, GetTransform());
     body = &ownBody_->Box2D();
   }
+  builtScale_ = GetTransform().LossyScale();
   FixtureBuilder2D builder(*this, *body);
   BuildShapes(builder);
+  fixtures_ = builder.Fixtures();
+  if (rigidbody_) rigidbody_->OnCollidersChanged();
+}
+
+void Collider2D::FollowScale() {
+  const Vector3 scale = GetTransform().LossyScale();
+  if (fixtures_.empty() || scale == builtScale_) return;
+  builtScale_ = scale;
+  b2Body& body = *fixtures_.front()->GetBody();
+  FixtureBuilder2D builder(*this, body);
+  BuildShapes(builder);
+  if (builder.Fixtures().empty()) return;
+  for (b2Fixture* fixture : fixtures_) body.DestroyFixture(fixture);
   fixtures_ = builder.Fixtures();
   if (rigidbody_) rigidbody_->OnCollidersChanged();
 }

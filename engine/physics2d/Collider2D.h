@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 class b2Fixture;
@@ -35,6 +36,10 @@ class Collider2D : public Behaviour {
   bool IsSimulated() const { return !fixtures_.empty(); }
   bool OverlapPoint(Vector2 point) const;
 
+  // New shapes when the object was scaled since they were built; shapes the new scale cannot
+  // make are logged and the last good ones stay.
+  void FollowScale();
+
   void OnEnable() override { Attach(); }
   void OnDisable() override { Detach(); }
 
@@ -56,6 +61,7 @@ class Collider2D : public Behaviour {
   float bounciness_ = 0;
   Rigidbody2D* rigidbody_ = nullptr;
   std::unique_ptr<Body2D> ownBody_;
+  Vector3 builtScale_;
   std::vector<b2Fixture*> fixtures_;
 };
 

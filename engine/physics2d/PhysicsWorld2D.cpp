@@ -57,11 +57,24 @@ void PhysicsWorld2D::Remove(Body2D& body) {
   std::erase(bodies_, &body);
 }
 
+void PhysicsWorld2D::FollowScales() {
+  // Gathered first: a reshaped collider replaces fixtures in the lists being walked. A collider
+  // met again through its next fixture has nothing left to do.
+  std::vector<Collider2D*> colliders;
+  for (Body2D* body : bodies_) {
+    for (b2Fixture* fixture = body->Box2D().GetFixtureList(); fixture; fixture = fixture->GetNext())
+      colliders.push_back(&ColliderOf(*fixture));
+  }
+  for (Collider2D* collider : colliders) collider->FollowScale();
+}
+
 void PhysicsWorld2D::SyncTransforms() {
+  FollowScales();
   for (Body2D* body : bodies_) body->FollowTransform(0);
 }
 
 void PhysicsWorld2D::Step(float dt) {
+  FollowScales();
   for (Body2D* body : bodies_) body->FollowTransform(dt);
   world_.Step(dt, velocityIterations, positionIterations);
   for (Body2D* body : bodies_) body->AfterStep();

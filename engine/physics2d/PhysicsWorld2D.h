@@ -39,13 +39,14 @@ class PhysicsWorld2D {
   void Remove(Body2D& body);
   bool IsEmpty() const { return bodies_.empty(); }
 
-  // Follows the transforms, steps, writes the poses back, then runs the contact hooks.
+  // Follows the transforms and their scales, steps, writes the poses back, then runs the contact hooks.
   void Step(float dt);
-  // Bodies take their transforms' poses, as before a step.
+  // Bodies take their transforms' poses and scales, as before a step.
   void SyncTransforms();
   Collider2D* OverlapPoint(Vector2 point);
 
  private:
+  void FollowScales();
   std::vector<ContactBook<ContactHooks2D>::Touch> Touches();
 
   b2World world_;

@@ -1,6 +1,7 @@
 #include "engine/physics3d/Body3D.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics3d/Collider.h"
@@ -90,9 +91,10 @@ bool Body3D::Add(Collider& collider) {
                collider.GetName());
     return false;
   }
-  ColliderShape shape = collider.MakeShape(collider.GetTransform().LossyScale());
+  const Vector3 scale = collider.GetTransform().LossyScale();
+  ColliderShape shape = collider.MakeShape(scale);
   if (!shape.shape) return false;
-  parts_.push_back({&collider, std::move(shape)});
+  parts_.push_back({&collider, std::move(shape), scale});
   Rebuild();
   return true;
 }
@@ -193,7 +195,21 @@ void Body3D::Teleport() {
   Remember();
 }
 
+void Body3D::FollowScale() {
+  // The old shapes live until Rebuild has handed Bullet the new ones.
+  std::vector<ColliderShape> retired;
+  for (Part& part : parts_) {
+    const Vector3 scale = part.collider->GetTransform().LossyScale();
+    if (scale == part.scale) continue;
+    part.scale = scale;
+    ColliderShape shape = part.collider->MakeShape(scale);
+    if (shape.shape) retired.push_back(std::exchange(part.shape, std::move(shape)));
+  }
+  if (!retired.empty()) Rebuild();
+}
+
 void Body3D::FollowTransform() {
+  FollowScale();
   velocityBeforeStep_ = body_->getLinearVelocity();
   if (transform_.Position() == position_ && transform_.Rotation() == rotation_) return;
   if (kind_ != BodyKind3D::Kinematic) {

@@ -45,8 +45,9 @@ class Body3D {
   // Keeps another body out of this one's contacts (a rigidbody and its own triggers).
   void Ignore(Body3D& other, bool ignore);
 
-  // Before a step: a moved transform teleports the body; a kinematic one is carried there over
-  // the step, so that it pushes.
+  // Before a step: a collider scaled since its shape was made gets a new shape; a moved
+  // transform teleports the body; a kinematic one is carried there over the step, so that it
+  // pushes.
   void FollowTransform();
   void AfterStep();
   void Teleport();
@@ -55,7 +56,9 @@ class Body3D {
   struct Part {
     Collider* collider;
     ColliderShape shape;
+    Vector3 scale;  // the lossy scale the shape was made at
   };
+  void FollowScale();
   void Rebuild();
   btTransform LocalPose(const Collider& collider) const;
   void Remember();

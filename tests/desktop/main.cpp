@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int result = RUN_ALL_TESTS();
-  std::filesystem::remove_all(home);
+  // WebKit's helper processes may still be writing their caches here as they exit.
+  std::error_code stillInUse;
+  std::filesystem::remove_all(home, stillInUse);
   return result;
 }
