@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
   cli.add_option("--settings", road.settings, "Settings file (JSON)");
   cli.add_option("--matches", road.matches, "Headless: matches to play")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--game", road.game,
+                 "Headless: the game key to play (default: the first offered)");
   cli.add_option("--seed", road.seed, "Headless: seed of the run, for a repeatable one");
   cli.add_option("--play-seconds", road.playSeconds,
                  "Headless: game time after which the driver resigns a match")

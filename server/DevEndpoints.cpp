@@ -1,5 +1,7 @@
 #include "server/DevEndpoints.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +20,14 @@ std::optional<long> Milliseconds(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (value < 0 || value > Fault::kMaxDelay.count()) return std::nullopt;
   return value;
+}
+
+// A key that the bridge message and the page carry as it is.
+bool IsGameKey(std::string_view key) {
+  constexpr std::size_t kLongest = 32;
+  return !key.empty() && key.size() <= kLongest && std::ranges::all_of(key, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
 }
 
 }  // namespace
@@ -87,6 +97,13 @@ Reply DevEndpoints::ClearFaults(const FormFields& form) {
     faults_.ClearAll();
   }
   return Faults(form);
+}
+
+Reply DevEndpoints::AddMatch(const FormFields& form) {
+  const std::string game = form.Value("game");
+  if (!IsGameKey(game)) return Invalid("game must be 1 to 32 letters, digits, '-' or '_'");
+  const Match match = store_.catalogue.AddMatch(game);
+  return Reply::Json({{"match", match.id}, {"tournament", match.tournamentId}, {"game", game}});
 }
 
 }  // namespace server

@@ -7,7 +7,7 @@
 
 namespace server {
 
-// The /dev/ endpoints: what was recorded, and the fault switches (see Router.cpp).
+// The /dev/ endpoints: what was recorded, the fault switches and trial matches (see Router.cpp).
 class DevEndpoints {
  public:
   DevEndpoints(PlatformStore& store, FaultBoard& faults) : store_(store), faults_(faults) {}
@@ -17,6 +17,7 @@ class DevEndpoints {
   Reply Faults(const FormFields& query);
   Reply SetFault(const FormFields& form);
   Reply ClearFaults(const FormFields& form);
+  Reply AddMatch(const FormFields& form);
 
  private:
   PlatformStore& store_;

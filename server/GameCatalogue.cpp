@@ -1,5 +1,7 @@
 #include "server/GameCatalogue.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 namespace server {
@@ -131,6 +133,37 @@ std::vector<Tournament> GameCatalogue::Tournaments() {
     }
   }
   return tournaments;
+}
+
+Match GameCatalogue::AddMatch(std::string_view gameKey) {
+  auto lock = database_.Lock();
+  const auto next = [&](const char* column, const char* table) {
+    auto query =
+        database_.Prepare(fmt::format("SELECT COALESCE(MAX({}), 0) + 1 FROM {}", column, table));
+    query.Step();
+    return query.Int(0);
+  };
+  const std::string key(gameKey);
+  const Match match{std::to_string(next("CAST(id AS INTEGER)", "matches")),
+                    std::to_string(next("CAST(id AS INTEGER)", "tournaments")),
+                    "Trial Cup: " + key,
+                    "Trial round",
+                    key,
+                    true};
+  database_.Prepare("INSERT INTO tournaments VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, match.tournamentId)
+      .Bind(2, next("position", "tournaments"))
+      .Bind(3, match.tournamentName)
+      .Bind(4, key)
+      .Run();
+  database_.Prepare("INSERT INTO matches VALUES (?1, ?2, ?3, ?4, ?5, 1)")
+      .Bind(1, match.id)
+      .Bind(2, match.tournamentId)
+      .Bind(3, next("position", "matches"))
+      .Bind(4, match.name)
+      .Bind(5, key)
+      .Run();
+  return match;
 }
 
 std::optional<Match> GameCatalogue::FindMatch(std::string_view id) {

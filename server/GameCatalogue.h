@@ -40,6 +40,8 @@ class GameCatalogue {
   std::vector<Country> Countries();
   std::vector<Tournament> Tournaments();
   std::optional<Match> FindMatch(std::string_view id);
+  // A new tournament, listed last, with one open match of the game: for a game in the making.
+  Match AddMatch(std::string_view gameKey);
 
  private:
   void Seed();

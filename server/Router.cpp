@@ -20,6 +20,8 @@
 //        connection without a reply. Apart from a delay, a faulted request has no effect but
 //        its journal entry.
 //   POST /dev/faults/clear [path=P]  switch off the fault at P, or every fault
+//   POST /dev/matches  game=KEY: a new tournament, listed last, with one open match of the game
+//        KEY (1 to 32 letters, digits, '-' or '_'): {"match","tournament","game"}
 #include "server/Router.h"
 
 #include <exception>
@@ -88,6 +90,7 @@ void Router::Install(httplib::Server& http) {
   http.Get("/dev/faults", dev(&DevEndpoints::Faults));
   http.Post("/dev/faults", dev(&DevEndpoints::SetFault));
   http.Post("/dev/faults/clear", dev(&DevEndpoints::ClearFaults));
+  http.Post("/dev/matches", dev(&DevEndpoints::AddMatch));
 
   http.Get("/.*", Files());
   http.set_exception_handler(

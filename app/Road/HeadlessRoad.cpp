@@ -58,7 +58,7 @@ int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
   engine::Engine engine(engineOptions);
   Shell::App::Start(settings);
 
-  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots});
+  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots, options.game});
   while (road.Step()) {
   }
   for (std::size_t i = 0; i < road.Summaries().size(); ++i) {

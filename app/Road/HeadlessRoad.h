@@ -12,6 +12,7 @@ struct HeadlessRoadOptions {
   std::filesystem::path dataFolder;  // empty: a fresh one, removed afterwards
   std::filesystem::path settings;    // the settings file, if any
   std::filesystem::path screenshots;
+  std::string game;  // empty: the first match the portal offers
   int matches = 1;
   std::uint32_t seed = 1;
   double playSeconds = 60;

@@ -109,7 +109,11 @@ void MatchRoad::OnSignInScreen() {
 }
 
 void MatchRoad::OnPortal() {
-  if (StageSeconds() > kPortalSeconds) return Fail("the portal page offered no match to play");
+  if (StageSeconds() > kPortalSeconds) {
+    return Fail(options_.game.empty()
+                    ? std::string("the portal page offered no match to play")
+                    : fmt::format("the portal page offered no match of game '{}'", options_.game));
+  }
   const auto view = services::Services::Current().Headless().webViews.Latest();
   if (ActiveScene() != Shell::Scenes::kPortal || !view || view->IsLoading()) return;
   for (const auto& control : view->Controls()) {
@@ -120,6 +124,7 @@ void MatchRoad::OnPortal() {
       for (int i = 0; i < n; ++i) start = control.message.find('~', start) + 1;
       return control.message.substr(start, control.message.find('~', start) - start);
     };
+    if (!options_.game.empty() && field(3) != options_.game) continue;
     current_ = {field(3), field(1), 0};
     if (control.id.empty() || !view->PressControl(control.id)) view->PostMessage(control.message);
     stage_ = Stage::Loading;

@@ -25,14 +25,15 @@ struct MatchSummary {
 
 // Plays the whole road of a match as a player would, through the app's own inputs: the sign-in
 // screen's buttons (first country, Google, the development account), the portal page's first
-// play control, the game's autoplay driver, and the hand-back back to the portal. It never
-// calls the system's code, so what it proves is what a player would see.
+// play control (of the chosen game), the game's autoplay driver, and the hand-back back to the
+// portal. It never calls the system's code, so what it proves is what a player would see.
 class MatchRoad {
  public:
   struct Options {
     int matches = 1;
     double playSeconds = 60;            // the driver resigns a match still going after this
     std::filesystem::path screenshots;  // empty: none
+    std::string game;                   // the game key to play; empty: the first match offered
   };
 
   MatchRoad(engine::Engine& engine, Options options);

@@ -11,7 +11,9 @@ DesktopTest::DesktopTest(std::optional<desktop::Account> developmentAccount)
   RestartApp();
 }
 
-DesktopTest::~DesktopTest() { Close(); }
+DesktopTest::~DesktopTest() {
+  Close();
+}
 
 void DesktopTest::RestartApp() {
   Close();

@@ -38,7 +38,9 @@ std::string ActiveScene() {
   return scene ? scene->GetName() : std::string();
 }
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); }
+std::uint8_t Byte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(channel * 255));
+}
 
 class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
  protected:
@@ -59,10 +61,10 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
     ASSERT_NE(object, nullptr) << control;
     const auto corners = engine::RectTransform::Ensure(*object).GetWorldCorners();
     GtkWidget* game = Window().Game().Widget();
-    const double x = (corners[0].x + corners[2].x) / 2 * gtk_widget_get_width(game) /
-                     engine::Screen::Width();
-    const double y = gtk_widget_get_height(game) * (1 - (corners[0].y + corners[2].y) / 2 /
-                                                            engine::Screen::Height());
+    const double x =
+        (corners[0].x + corners[2].x) / 2 * gtk_widget_get_width(game) / engine::Screen::Width();
+    const double y = gtk_widget_get_height(game) *
+                     (1 - (corners[0].y + corners[2].y) / 2 / engine::Screen::Height());
     ASSERT_NO_FATAL_FAILURE(ClickAt(game, x, y));
   }
   void ClickAt(GtkWidget* target, double x, double y) {
@@ -79,9 +81,9 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
     WebKitWebView* found = nullptr;
     RunUntil([&] {
       auto* portal = engine::FindObjectOfType<Shell::SampleWebView>();
-      auto view = portal ? std::dynamic_pointer_cast<desktop::DesktopWebView>(
-                               portal->CurrentWebView())
-                         : nullptr;
+      auto view = portal
+                      ? std::dynamic_pointer_cast<desktop::DesktopWebView>(portal->CurrentWebView())
+                      : nullptr;
       auto* web = view ? WEBKIT_WEB_VIEW(view->Widget()) : nullptr;
       if (web && !webkit_web_view_is_loading(web) &&
           g_str_has_prefix(webkit_web_view_get_uri(web), server_.BaseUrl().c_str())) {
@@ -101,7 +103,8 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
     webkit_web_view_evaluate_javascript(
         view, script.c_str(), -1, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<std::shared_ptr<Answer>> kept(static_cast<std::shared_ptr<Answer>*>(data));
+          std::unique_ptr<std::shared_ptr<Answer>> kept(
+              static_cast<std::shared_ptr<Answer>*>(data));
           JSCValue* value =
               webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
           if (value) {
@@ -147,7 +150,8 @@ TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   ASSERT_TRUE(RunUntil([] {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene && scene->Key() == "wave";
-  })) << "still on " << ActiveScene();
+  })) << "still on "
+      << ActiveScene();
   // The game in the window, once drawn: its background fills most of it, with more on top.
   std::optional<desktop_testing::Screenshot> shot;
   const auto gameShown = [&] {

@@ -4,7 +4,26 @@
 #include <sstream>
 
 #include "app/Road/HeadlessRoad.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "server/PlatformServer.h"
+
+namespace {
+
+// A match of a game in the making, through the platform's development endpoint.
+bool AddTrialMatch(const server::PlatformServer& platform, const std::string& game) {
+  engine::Engine engine{engine::EngineOptions{}};
+  engine::WebForm form;
+  form.AddField("game", game);
+  auto request = engine::WebRequest::Post(platform.BaseUrl() + "/dev/matches", form);
+  request->Send();
+  for (int frame = 0; frame < 100000 && !request->IsDone(); ++frame) engine.Step();
+  return request->Result() == engine::WebRequestResult::Success;
+}
+
+}  // namespace
 
 TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
   engine::Log::Clear();
@@ -16,4 +35,29 @@ TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
   EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
   EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game wave, match id 42, score "));
   EXPECT_THAT(out.str(), testing::HasSubstr("match 2: game wave, match id 42, score "));
+}
+
+TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun) {
+  struct Case {
+    const char* game;
+    bool offered;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"not-in-this-app", true, "this app does not carry game 'not-in-this-app'"},
+      {"not-on-the-portal", false, "the portal page offered no match of game 'not-on-the-portal'"},
+  };
+  for (const Case& c : cases) {
+    server::PlatformServer platform({});
+    platform.Start();
+    if (c.offered) {
+      ASSERT_TRUE(AddTrialMatch(platform, c.game));
+    }
+    std::ostringstream out;
+    Road::HeadlessRoadOptions options;
+    options.apiHost = platform.BaseUrl();
+    options.game = c.game;
+    EXPECT_EQ(Road::RunHeadlessRoad(options, out), 1) << out.str();
+    EXPECT_THAT(out.str(), testing::HasSubstr(c.failure));
+  }
 }

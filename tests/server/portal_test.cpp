@@ -49,6 +49,25 @@ TEST_F(PortalTest, WithoutAFinishedMatchShowsThePlayerAndOnePlayControlPerOpenMa
                                              "loadgame~48~13~blockpuzzle"}));
 }
 
+TEST_F(PortalTest, ATrialMatchOfAGameInTheMakingIsOfferedLast) {
+  const auto added = PostJson("/dev/matches", {{"game", "new-game_2"}});
+  EXPECT_EQ(added["game"], "new-game_2");
+  const auto messages = BridgeMessages(Portal(ann_["token"], ""));
+  std::vector<std::string> plays;
+  std::ranges::copy_if(messages, std::back_inserter(plays),
+                       [](const std::string& m) { return m.starts_with("loadgame~"); });
+  ASSERT_FALSE(plays.empty());
+  EXPECT_EQ(plays.back(), "loadgame~" + added["match"].get<std::string>() + "~" +
+                              added["tournament"].get<std::string>() + "~new-game_2");
+  EXPECT_EQ(added["match"], "49");
+
+  for (const char* bad : {"", "a~b", "<b>", "x y", "123456789012345678901234567890123"}) {
+    const auto reply = Post("/dev/matches", {{"game", bad}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400) << bad;
+  }
+}
+
 TEST_F(PortalTest, OffersEveryBridgeCommandAsAControl) {
   const std::string base = server_.BaseUrl();
   const auto messages = BridgeMessages(Portal(ann_["token"], ""));
