@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "app/Autoplay/FlappyAutoplay.h"
 #include "app/Autoplay/WaveAutoplay.h"
+#include "app/Games/Flappy/FlappyScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Autoplay {
@@ -15,6 +17,10 @@ std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
       {std::string(Games::Wave::WaveScene::kKey),
        [](engine::InputState& input, double playSeconds) {
          return std::make_unique<WaveAutoplay>(input, playSeconds);
+       }},
+      {std::string(Games::Flappy::FlappyScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<FlappyAutoplay>(input, playSeconds);
        }},
   };
   return drivers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Games/Flappy/FlappyScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Shell {
@@ -10,7 +11,10 @@ namespace {
 
 // Each shipped mini-game adds its key and scene builder here.
 std::vector<GameScene> Shipped() {
-  return {{std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()}};
+  return {
+      {std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()},
+      {std::string(Games::Flappy::FlappyScene::kKey), Games::Flappy::FlappyScene::Builder()},
+  };
 }
 
 std::vector<GameScene>& Added() {

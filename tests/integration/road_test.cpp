@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Road/HeadlessRoad.h"
+#include "app/Shell/GameScenes.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebForm.h"
@@ -35,6 +36,17 @@ TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
   EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
   EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game wave, match id 42, score "));
   EXPECT_THAT(out.str(), testing::HasSubstr("match 2: game wave, match id 42, score "));
+}
+
+TEST(HeadlessRoadTest, EveryGameTheAppCarriesPlaysAMatchToItsRecordedScore) {
+  for (const Shell::GameScene& game : Shell::GameScenes::All()) {
+    std::ostringstream out;
+    Road::HeadlessRoadOptions options;
+    options.game = game.key;
+    options.playSeconds = 10;
+    EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
+    EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game " + game.key + ", match id "));
+  }
 }
 
 TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun) {

@@ -1,0 +1,95 @@
+#include "app/Autoplay/FlappyAutoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace Autoplay {
+
+namespace {
+
+constexpr double kWatchIntro = 0.5;
+constexpr double kTapInterval = 0.12;
+// A tap lifts the bird about this far above where it was, so it aims that much low.
+constexpr float kAimBelowCentre = 0.45f;
+constexpr float kStillRising = 1.0f;  // units per second
+constexpr float kLookAhead = 1.0f / 60;
+constexpr float kBirdHalfWidth = 0.25f;
+
+engine::Vector2 TapPoint() {
+  return {static_cast<float>(engine::Screen::Width()) / 2,
+          static_cast<float>(engine::Screen::Height()) / 3};
+}
+
+// The right edge of what is drawn of a pipe pair.
+float RightEdge(const engine::GameObject& pair) {
+  float edge = -std::numeric_limits<float>::infinity();
+  for (const auto* renderer : pair.GetComponentsInChildren<engine::SpriteRenderer>()) {
+    edge = std::max(edge, renderer->GetBounds().Max().x);
+  }
+  return edge;
+}
+
+}  // namespace
+
+void FlappyAutoplay::Step() {
+  const engine::GameObject* bird = engine::GameObject::Find("Bird");
+  if (!bird || engine::GameObject::Find("Death Overlay")) return;
+  const double now = engine::Time::GameTimeAsDouble();
+  const engine::Vector3 position = bird->GetTransform().Position();
+  if (firstSeen_ < 0) {
+    firstSeen_ = now;
+    restingHeight_ = position.y;
+  }
+  if (engine::GameObject::Find("Intro Overlay")) {
+    // Out of play time too: a run that never starts would never end.
+    if (now - firstSeen_ >= kWatchIntro || now - firstSeen_ >= playSeconds_) Tap(now);
+    return;
+  }
+  if (now - firstSeen_ >= playSeconds_) return;
+  Fly(now, {position.x, position.y});
+}
+
+void FlappyAutoplay::Fly(double now, engine::Vector2 bird) {
+  if (lastHeight_ && bird.y != *lastHeight_) {
+    climb_ = (bird.y - *lastHeight_) / static_cast<float>(now - lastChange_);
+  }
+  if (!lastHeight_ || bird.y != *lastHeight_) {
+    lastHeight_ = bird.y;
+    lastChange_ = now;
+  }
+  const float soon = bird.y + climb_ * kLookAhead;
+  if (soon < TargetHeight(bird) && climb_ < kStillRising && now - lastTap_ >= kTapInterval) {
+    Tap(now);
+  }
+}
+
+float FlappyAutoplay::TargetHeight(engine::Vector2 bird) const {
+  const engine::GameObject* next = nullptr;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const engine::GameObject* gap : engine::GameObject::FindGameObjectsWithTag("Pipeblank")) {
+    const engine::Transform* pair = gap->GetTransform().GetParent();
+    if (!pair) continue;
+    const float edge = RightEdge(pair->GetGameObject());
+    if (edge > bird.x - kBirdHalfWidth && edge < nearest) {
+      nearest = edge;
+      next = &pair->GetGameObject();
+    }
+  }
+  const float centre = next ? next->GetTransform().Position().y : restingHeight_;
+  return centre - kAimBelowCentre;
+}
+
+void FlappyAutoplay::Tap(double now) {
+  // The mouse alone: a touch would also count its lifting as a second tap.
+  input_.PressMouse(0, TapPoint());
+  input_.ReleaseMouse(0, TapPoint());
+  lastTap_ = now;
+}
+
+}  // namespace Autoplay
