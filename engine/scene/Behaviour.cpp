@@ -11,7 +11,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
-  return enabled_ && GetGameObject().ActiveInHierarchy();
+  return wasEnabled_;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine, std::string name) {

@@ -22,7 +22,8 @@ class Behaviour : public Component {
  public:
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled and on an object active in the hierarchy.
+  // Enabled on an object active in the hierarchy, and its OnEnable has run: false while a
+  // builder still sets it up, and from OnDisable on.
   bool IsActiveAndEnabled() const;
 
   // Frame routines: run at once up to their first wait; stopped when this object is

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/physics3d/Physics3DFixture.h"
 
 using namespace engine;
@@ -111,4 +113,20 @@ TEST_F(Physics3DTest, TriggerOnAChildOfARigidbodyReportsToTheBodyAndIgnoresIt) {
   Frames(120);
   EXPECT_THAT(WithoutStays(journal),
               ElementsAre("Player TriggerEnter Coin", "Player TriggerExit Coin"));
+}
+
+TEST_F(Physics3DTest, ABodySwitchedOffWhileItsSceneIsBuiltTakesNoPartInPhysics) {
+  const ObjectTemplate spare{"Spare", [](GameObject& root) {
+                               root.AddComponent<Rigidbody>()->SetIsKinematic(true);
+                               root.AddComponent<SphereCollider>()->SetRadius(1);
+                             }};
+  Engine().Scenes().AddBuildScene("Field", [&](Scene&) {
+    Instantiate(spare, {0, 0, 0}, Quaternion::Identity())->SetActive(false);
+    Ball("Ball", {0, 3, 0})->AddComponent<ContactJournal3D>(journal);
+  });
+  SceneManager::LoadScene("Field");
+  Frames(60);
+  EXPECT_THAT(journal, IsEmpty());
+  EXPECT_LT(GameObject::Find("Ball")->GetTransform().Position().y, -1)
+      << "it fell through where the switched-off body is";
 }

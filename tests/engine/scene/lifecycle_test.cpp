@@ -50,6 +50,32 @@ TEST_F(LifecycleTest, SceneObjectsAwakeAfterTheBuilderHasSetTheirFields) {
   EXPECT_THAT(journal, ElementsAre("Late.Awake", "Late.OnEnable"));
 }
 
+TEST_F(LifecycleTest, ABehaviourIsActiveAndEnabledFromItsOnEnableToItsOnDisable) {
+  // What each hook and the builder see: components that attach themselves to a system (a
+  // collider to its physics world) ask this before they do.
+  struct Watched : Behaviour {
+    std::vector<std::string>& seen;
+    explicit Watched(std::vector<std::string>& s) : seen(s) {}
+    void Note(const char* when) {
+      seen.push_back(std::string(when) + (IsActiveAndEnabled() ? " yes" : " no"));
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+  };
+  Engine().Scenes().AddBuildScene("Level", [&](Scene&) {
+    GameObject::Create("Kept")->AddComponent<Watched>(journal)->Note("built");
+    GameObject* spare = GameObject::Create("Spare");
+    spare->AddComponent<Watched>(journal)->Note("built");
+    spare->SetActive(false);
+  });
+  SceneManager::LoadScene("Level");
+  Frames(1);
+  GameObject::Find("Kept")->SetActive(false);
+  EXPECT_THAT(journal,
+              ElementsAre("built no", "built no", "Awake no", "OnEnable yes", "OnDisable no"));
+}
+
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
   GameObject* parent = MakeRecorded("Parent");
   GameObject* child = MakeRecorded("Child");
