@@ -3,8 +3,10 @@
 #include <map>
 
 #include "app/Autoplay/FlappyAutoplay.h"
+#include "app/Autoplay/JellyAutoplay.h"
 #include "app/Autoplay/WaveAutoplay.h"
 #include "app/Games/Flappy/FlappyScene.h"
+#include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Autoplay {
@@ -21,6 +23,10 @@ std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
       {std::string(Games::Flappy::FlappyScene::kKey),
        [](engine::InputState& input, double playSeconds) {
          return std::make_unique<FlappyAutoplay>(input, playSeconds);
+       }},
+      {std::string(Games::Jelly::JellyScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<JellyAutoplay>(input, playSeconds);
        }},
   };
   return drivers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Games/Flappy/FlappyScene.h"
+#include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Shell {
@@ -14,6 +15,7 @@ std::vector<GameScene> Shipped() {
   return {
       {std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()},
       {std::string(Games::Flappy::FlappyScene::kKey), Games::Flappy::FlappyScene::Builder()},
+      {std::string(Games::Jelly::JellyScene::kKey), Games::Jelly::JellyScene::Builder()},
   };
 }
 

@@ -1,0 +1,116 @@
+#include "app/Autoplay/JellyAutoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/Games/Jelly/JPlayerScale.h"
+#include "app/Games/Jelly/JellyTags.h"
+#include "engine/input/Input.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Autoplay {
+
+namespace {
+
+using Games::Jelly::JellyTags;
+
+// Kept between the jelly and the edges of a gate.
+constexpr float kClearance = 0.02f;
+// Close enough to the aim to let go of the keys.
+constexpr float kAimTolerance = 0.05f;
+// Frames between taps on a control that has not answered yet.
+constexpr int kTapEvery = 10;
+
+struct Opening {
+  float width, height;
+};
+
+// The nearest gate that the jelly has not yet left behind, as the size of its opening.
+bool NextOpening(const engine::GameObject& jelly, Opening& found) {
+  const engine::Vector3 scale = jelly.GetTransform().LocalScale();
+  const float jellyBack = jelly.GetTransform().Position().z - scale.z / 2;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const engine::GameObject* gate :
+       engine::GameObject::FindGameObjectsWithTag(JellyTags::kScore)) {
+    const auto* box = gate->GetComponent<engine::BoxCollider>();
+    if (!box) continue;
+    const float front = gate->GetTransform().Position().z + box->Size().z / 2;
+    if (front < jellyBack || front >= nearest) continue;
+    nearest = front;
+    // The gate fills the opening, a little short of its sides: a fit inside it is a safe one.
+    found = {box->Size().x, box->Size().y};
+  }
+  return nearest < std::numeric_limits<float>::infinity();
+}
+
+}  // namespace
+
+void JellyAutoplay::Step() {
+  engine::GameObject* jelly = engine::GameObject::FindWithTag(JellyTags::kPlayer);
+  const auto* shape = jelly ? jelly->GetComponent<Games::Jelly::JPlayerScale>() : nullptr;
+  if (!shape) {
+    Hold(false, false);
+    return;
+  }
+  if (startedAt_ < 0) {
+    // The game is on once the start panel has gone; until then, tap now and then.
+    if (!engine::GameObject::Find("Start Panel")) {
+      startedAt_ = engine::Time::GameTimeAsDouble();
+    } else if (engine::Time::FrameCount() % kTapEvery == 0) {
+      Tap("Start Button");
+    }
+    return;
+  }
+  if (engine::Time::GameTimeAsDouble() - startedAt_ >= playSeconds_) {
+    Hold(false, false);
+    if (engine::Time::FrameCount() % kTapEvery == 0) Tap("Home Button");
+    return;
+  }
+  Reshape(*jelly, *shape);
+}
+
+// Aims at the middle of the widths that fit the opening, the height following from the width.
+void JellyAutoplay::Reshape(const engine::GameObject& jelly,
+                            const Games::Jelly::JPlayerScale& shape) {
+  Opening opening{};
+  if (!NextOpening(jelly, opening)) {
+    Hold(false, false);
+    return;
+  }
+  const engine::Vector3 now = jelly.GetTransform().LocalScale();
+  const float girth = now.x + now.y;
+  const float narrowest = std::max(shape.endScale.x, girth - opening.height + kClearance);
+  const float widest = std::min(shape.startScale.x, opening.width - kClearance);
+  const float aim = (narrowest + widest) / 2;
+  Hold(now.x > aim + kAimTolerance, now.x < aim - kAimTolerance);
+}
+
+void JellyAutoplay::Hold(bool narrower, bool wider) {
+  const auto set = [this](bool& held, bool want, engine::KeyCode key) {
+    if (held == want) return;
+    held = want;
+    if (want) {
+      input_.PressKey(key);
+    } else {
+      input_.ReleaseKey(key);
+    }
+  };
+  set(holdingW_, narrower, engine::KeyCode::W);
+  set(holdingS_, wider, engine::KeyCode::S);
+}
+
+void JellyAutoplay::Tap(const char* control) {
+  engine::GameObject* object = engine::GameObject::Find(control);
+  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  const auto corners = rect->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2,
+                               (corners[0].y + corners[2].y) / 2};
+  input_.PointerDown(centre);
+  input_.PointerUp(centre);
+}
+
+}  // namespace Autoplay
