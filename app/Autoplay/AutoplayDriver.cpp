@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "app/Autoplay/BlockPuzzleAutoplay.h"
 #include "app/Autoplay/FlappyAutoplay.h"
 #include "app/Autoplay/JellyAutoplay.h"
 #include "app/Autoplay/WaveAutoplay.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
 #include "app/Games/Flappy/FlappyScene.h"
 #include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Wave/WaveScene.h"
@@ -27,6 +29,10 @@ std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
       {std::string(Games::Jelly::JellyScene::kKey),
        [](engine::InputState& input, double playSeconds) {
          return std::make_unique<JellyAutoplay>(input, playSeconds);
+       }},
+      {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<BlockPuzzleAutoplay>(input, playSeconds);
        }},
   };
   return drivers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
 #include "app/Games/Flappy/FlappyScene.h"
 #include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Wave/WaveScene.h"
@@ -16,6 +17,8 @@ std::vector<GameScene> Shipped() {
       {std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()},
       {std::string(Games::Flappy::FlappyScene::kKey), Games::Flappy::FlappyScene::Builder()},
       {std::string(Games::Jelly::JellyScene::kKey), Games::Jelly::JellyScene::Builder()},
+      {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
+       Games::BlockPuzzle::BlockPuzzleScene::Builder()},
   };
 }
 
