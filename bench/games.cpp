@@ -1,0 +1,58 @@
+// Every game the app carries, played by its autoplay driver with every frame drawn, as the desktop
+// window draws them: the time of 20 s of play, 1,200 frames (logic, physics and drawing at the
+// screen's size); divide by the frames for the cost of one.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/Autoplay/AutoplayDriver.h"
+#include "app/Shell/GameScenes.h"
+#include "app/Shell/SceneNames.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+constexpr int kFrames = 20 * 60;  // 20 s at the headless clock's 60 frames a second
+
+bool InGame(const std::string& key) {
+  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  return scene && scene->Key() == key;
+}
+
+void DrawnFrames(benchmark::State& state, const Shell::GameScene& game) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Engine engine;
+    engine::Random::InitState(42);
+    engine::Renderer::Current().SetRenderEveryFrame(true);
+    engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](engine::Scene&) {});
+    engine.Scenes().AddAddressableScene(game.key, game.key, game.build);
+    auto driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
+    state.ResumeTiming();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (!InGame(game.key) && !engine.Scenes().HasPendingLoads()) {
+        engine::Addressables::LoadSceneAsync(game.key);
+        driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
+      }
+      if (driver) driver->Step();
+      engine.Step();
+    }
+  }
+  state.counters["frames"] = static_cast<double>(state.iterations()) * kFrames;
+}
+
+const bool registered = [] {
+  for (const Shell::GameScene& game : Shell::GameScenes::All()) {
+    benchmark::RegisterBenchmark(("DrawnFrames/" + game.key).c_str(), DrawnFrames, game)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1)
+        ->UseRealTime();
+  }
+  return true;
+}();
+
+}  // namespace
