@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/routines/Waits.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace Shell {
 
@@ -28,6 +29,8 @@ engine::WebForm UpdateScoreScript::ScoreForm() {
 }
 
 void UpdateScoreScript::OnEnable() {
+  // A game left from its pause screen leaves the clock stopped; the way back must not wait on it.
+  engine::Time::SetTimeScale(1);
   StartRoutine(SendScore());
 }
 

@@ -68,6 +68,14 @@ TEST_F(HandBackTest, SendsOnceAndReturnsToThePortalAfterOneAndAHalfSecondsOfGame
   EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"match_id", "42"}));
 }
 
+TEST_F(HandBackTest, AGameLeftWhilePausedDoesNotHoldTheReturn) {
+  engine::Time::SetTimeScale(0);
+  Enter();
+  Frames(91);
+  EXPECT_EQ(ActiveScene(), "Portal");
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
 TEST_F(HandBackTest, TwoHandBacksInARowSendTwoRequestsForTheSameMatch) {
   Prefs::SetString(Shell::Keys::kMatchId, "42");
   Enter();

@@ -99,6 +99,8 @@ TEST_F(PortalTest, PushTokensAreKeptAndUploadedOnRequest) {
   Prefs::SetString(Shell::Keys::kFcmToken, " ");
   auto view = OpenPortal();
   Post(*view, "upfcm~");
+  // Recorded before the second is sent: two uploads in flight may reach the server either way.
+  ASSERT_TRUE(StepUntil([&] { return Requests("/authAPI/v1/updateFCM").size() == 1; }));
   Services().Headless().push.DeliverToken("device-token");
   Frames(2);
   EXPECT_EQ(Prefs::GetString(Shell::Keys::kFcmToken), "device-token");
