@@ -4,11 +4,15 @@
 
 #include "app/Autoplay/BlockPuzzleAutoplay.h"
 #include "app/Autoplay/FlappyAutoplay.h"
+#include "app/Autoplay/HelixAutoplay.h"
 #include "app/Autoplay/JellyAutoplay.h"
+#include "app/Autoplay/RingsAutoplay.h"
 #include "app/Autoplay/WaveAutoplay.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
 #include "app/Games/Flappy/FlappyScene.h"
+#include "app/Games/Helix/HelixScene.h"
 #include "app/Games/Jelly/JellyScene.h"
+#include "app/Games/Rings/RingsScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Autoplay {
@@ -29,6 +33,14 @@ std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
       {std::string(Games::Jelly::JellyScene::kKey),
        [](engine::InputState& input, double playSeconds) {
          return std::make_unique<JellyAutoplay>(input, playSeconds);
+       }},
+      {std::string(Games::Helix::HelixScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<HelixAutoplay>(input, playSeconds);
+       }},
+      {std::string(Games::Rings::RingsScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<RingsAutoplay>(input, playSeconds);
        }},
       {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
        [](engine::InputState& input, double playSeconds) {

@@ -4,7 +4,9 @@
 
 #include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
 #include "app/Games/Flappy/FlappyScene.h"
+#include "app/Games/Helix/HelixScene.h"
 #include "app/Games/Jelly/JellyScene.h"
+#include "app/Games/Rings/RingsScene.h"
 #include "app/Games/Wave/WaveScene.h"
 
 namespace Shell {
@@ -17,6 +19,8 @@ std::vector<GameScene> Shipped() {
       {std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()},
       {std::string(Games::Flappy::FlappyScene::kKey), Games::Flappy::FlappyScene::Builder()},
       {std::string(Games::Jelly::JellyScene::kKey), Games::Jelly::JellyScene::Builder()},
+      {std::string(Games::Helix::HelixScene::kKey), Games::Helix::HelixScene::Builder()},
+      {std::string(Games::Rings::RingsScene::kKey), Games::Rings::RingsScene::Builder()},
       {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
        Games::BlockPuzzle::BlockPuzzleScene::Builder()},
   };
