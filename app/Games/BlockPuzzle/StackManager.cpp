@@ -109,6 +109,9 @@ void StackManager::ResetGame() {
 }
 
 void StackManager::Start() {
+  // Panels of other screens make a stack manager on demand; only the block-puzzle screen, the
+  // one with a game controller, starts a board.
+  if (!engine::FindObjectOfType<GameController>(true)) return;
   ResetGame();
   GameController::gameMode = GameMode::TIMED;
 }

@@ -174,3 +174,14 @@ TEST_F(TallScreenTest, OnAScreenTallerThanOnePointEightSixTheCanvasFitsItsWidth)
     EXPECT_EQ(scaler->MatchWidthOrHeight(), match) << height;
   }
 }
+
+TEST_F(ScreenStackTest, APanelShownOnAnotherScreenMakesAStackButNoBoard) {
+  Engine().Scenes().AddBuildScene("Elsewhere",
+                                  [](engine::Scene&) { engine::GameObject::Create("Panel"); });
+  engine::SceneManager::LoadScene("Elsewhere");
+  Frames(1);
+  ExtentionMethods::Activate(*engine::GameObject::Find("Panel"));
+  Engine().RunSeconds(0.5);
+  EXPECT_NE(engine::FindObjectOfType<StackManager>(), nullptr);
+  EXPECT_EQ(Board(), nullptr) << "the board's template is still known from the visit before";
+}
