@@ -8,6 +8,7 @@
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "app/Shell/ShellTemplates.h"
+#include "app/Support/UIHelperScripts/OverlayTemplates.h"
 #include "app/Support/Utils/AppResources.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ void App::Start(const services::Settings& settings) {
   ApplyRequestTimeout(settings.requestTimeoutSeconds);
   engine::Resources::AddBuiltInFiles(AppResources());
   ShellTemplates::Register();
+  Support::UIHelperScripts::OverlayTemplates::Register();
   engine.Prefs().DeclareSecret(std::string(Keys::kToken));
   RegisterScenes(engine.Scenes());
   EngagementSetUp::Create();
