@@ -1,6 +1,7 @@
 #include "engine/render/CairoCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,38 @@
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kMaxGrownPoints = 8;
+constexpr float kSeamPixels = 0.75f;
+constexpr float kLongestMiter = 2.0f;  // in seam widths: sharp corners are cut off there
+
+// The polygon with every edge moved out by kSeamPixels, so that neighbouring faces overlap instead
+// of letting the background show through their antialiased seams. A fill of the grown outline
+// costs less than half of a fill and a stroke of the seams.
+std::span<const Vector2> Grown(std::span<const Vector2> points, std::span<Vector2> out) {
+  const std::size_t count = points.size();
+  float area = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vector2 a = points[i], b = points[(i + 1) % count];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const float outward = area > 0 ? 1.0f : -1.0f;
+  const auto normal = [&](Vector2 from, Vector2 to) {
+    const Vector2 edge = to - from;
+    const float length = edge.Magnitude();
+    return length > 0 ? Vector2{edge.y, -edge.x} * (outward / length) : Vector2{};
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vector2 before = normal(points[(i + count - 1) % count], points[i]);
+    const Vector2 after = normal(points[i], points[(i + 1) % count]);
+    const float join = 1 + before.x * after.x + before.y * after.y;
+    Vector2 shift = (before + after) * (kSeamPixels / std::max(join, 1e-3f));
+    const float longest = kSeamPixels * kLongestMiter;
+    if (shift.Magnitude() > longest) shift = shift * (longest / shift.Magnitude());
+    out[i] = points[i] + shift;
+  }
+  return out.first(count);
+}
 
 void SetColor(cairo_t* context, Color color) {
   cairo_set_source_rgba(context, color.r, color.g, color.b, color.a);
@@ -100,15 +133,14 @@ void CairoCanvas::TracePolygon(std::span<const Vector2> points) {
 
 void CairoCanvas::FillPolygon(std::span<const Vector2> points, Color color, bool coverSeams) {
   if (points.size() < 3 || color.a <= 0 || !AllFinite(points)) return;
-  TracePolygon(points);
-  SetColor(context_, color);
-  if (coverSeams && color.a >= 1) {
-    cairo_fill_preserve(context_);
-    cairo_set_line_width(context_, 1.0);
-    cairo_stroke(context_);
+  std::array<Vector2, kMaxGrownPoints> grown;
+  if (coverSeams && color.a >= 1 && points.size() <= grown.size()) {
+    TracePolygon(Grown(points, grown));
   } else {
-    cairo_fill(context_);
+    TracePolygon(points);
   }
+  SetColor(context_, color);
+  cairo_fill(context_);
 }
 
 void CairoCanvas::DrawSprite(const ScreenQuad& quad, const Sprite& sprite, Color tint,
