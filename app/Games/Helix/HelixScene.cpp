@@ -158,9 +158,18 @@ void Followers(Base& tower, colorSchemen& schemes) {
   tower.FailParticle = &fail;
 }
 
+// The tower stretches the column over its whole height. Drawn as one cylinder, its long side faces
+// sort by their middles and paint over the layers; short stacked pieces sort where they are.
 void Column(Base& tower, const Palette& palette) {
+  constexpr int kPieces = 48;
+  constexpr float kHeight = 2;
   GameObject& column = *GameObject::Create("Main Branch");
-  Draw(column, engine::Mesh::Cylinder(0.5f, 2, 24), palette.baseCylinder);
+  const auto piece = engine::Mesh::Cylinder(0.5f, kHeight / kPieces, 24);
+  for (int i = 0; i < kPieces; ++i) {
+    GameObject& part = Child(column, "Column Piece");
+    part.GetTransform().SetLocalPosition({0, -kHeight / 2 + kHeight * (i + 0.5f) / kPieces, 0});
+    Draw(part, piece, palette.baseCylinder);
+  }
   tower.mainBranch = &column;
 }
 
