@@ -1,6 +1,8 @@
 #include "app/Games/Helix/HelixScene.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "app/Games/Helix/Base.h"
 #include "app/Games/Helix/HelixBalls.h"
@@ -158,18 +160,47 @@ void Followers(Base& tower, colorSchemen& schemes) {
   tower.FailParticle = &fail;
 }
 
-// The tower stretches the column over its whole height. Drawn as one cylinder, its long side faces
-// sort by their middles and paint over the layers; short stacked pieces sort where they are.
-void Column(Base& tower, const Palette& palette) {
-  constexpr int kPieces = 48;
-  constexpr float kHeight = 2;
-  GameObject& column = *GameObject::Create("Main Branch");
-  const auto piece = engine::Mesh::Cylinder(0.5f, kHeight / kPieces, 24);
-  for (int i = 0; i < kPieces; ++i) {
-    GameObject& part = Child(column, "Column Piece");
-    part.GetTransform().SetLocalPosition({0, -kHeight / 2 + kHeight * (i + 0.5f) / kPieces, 0});
-    Draw(part, piece, palette.baseCylinder);
+// The tower stretches the column over its whole height. As one tall cylinder its long side faces
+// would sort by their middles and paint over the layers; short bands sort where they are.
+std::shared_ptr<engine::Mesh> ColumnMesh() {
+  using engine::Vector3;
+  constexpr int kBands = 32, kSides = 24;
+  constexpr float kRadius = 0.5f, kHeight = 2;
+  std::vector<Vector3> vertices;
+  for (int band = 0; band <= kBands; ++band) {
+    const float y = -kHeight / 2 + kHeight * static_cast<float>(band) / kBands;
+    for (int side = 0; side < kSides; ++side) {
+      const float angle = 2 * engine::Mathf::PI * static_cast<float>(side) / kSides;
+      vertices.push_back({kRadius * std::cos(angle), y, kRadius * std::sin(angle)});
+    }
   }
+  vertices.push_back({0, kHeight / 2, 0});  // the centre of the top
+  const auto at = [&](int index) { return vertices[static_cast<std::size_t>(index)]; };
+  std::vector<int> triangles;
+  const auto face = [&](int a, int b, int c, Vector3 outward) {
+    if (Vector3::Dot(Vector3::Cross(at(b) - at(a), at(c) - at(a)), outward) < 0) std::swap(b, c);
+    triangles.insert(triangles.end(), {a, b, c});
+  };
+  for (int band = 0; band < kBands; ++band) {
+    for (int side = 0; side < kSides; ++side) {
+      const int a = band * kSides + side, b = band * kSides + (side + 1) % kSides;
+      const Vector3 outward{at(a).x, 0, at(a).z};
+      face(a, b, b + kSides, outward);
+      face(a, b + kSides, a + kSides, outward);
+    }
+  }
+  const int centre = static_cast<int>(vertices.size()) - 1, top = kBands * kSides;
+  for (int side = 0; side < kSides; ++side) {
+    face(centre, top + side, top + (side + 1) % kSides, Vector3::Up());
+  }
+  auto mesh = std::make_shared<engine::Mesh>("Column");
+  mesh->SetGeometry(std::move(vertices), std::move(triangles));
+  return mesh;
+}
+
+void Column(Base& tower, const Palette& palette) {
+  GameObject& column = *GameObject::Create("Main Branch");
+  Draw(column, ColumnMesh(), palette.baseCylinder);
   tower.mainBranch = &column;
 }
 
