@@ -1,9 +1,9 @@
 #include "app/Support/UIHelperScripts/Vantor_UIPanel.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/Games/BlockPuzzle/ExtentionMethods.h"
+#include "app/Support/UIHelperScripts/RectOverlap.h"
 #include "app/Support/UIHelperScripts/Vantor_UIViewController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ComponentShortcuts.h"
@@ -24,16 +24,6 @@ using Games::BlockPuzzle::ExtentionMethods;
 void Raise(const Vantor_UIPanel::Callback& callback) {
   if (const auto copy = callback) copy();
 }
-
-struct Box {
-  engine::Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  engine::Vector2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-
-  void Add(engine::Vector3 point) {
-    min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-    max = {std::max(max.x, point.x), std::max(max.y, point.y)};
-  }
-};
 
 }  // namespace
 
@@ -268,21 +258,10 @@ void Vantor_UIPanel::GetChildUIPanels(const engine::GameObject& go) {
   }
 }
 
-// Both boxes in the root canvas's own units: the screen is the canvas rectangle, the panel the
-// box around its rectangle and those below it.
+// Against the root canvas's rectangle, in its own units.
 bool Vantor_UIPanel::OverlapsScreen() {
-  engine::RectTransform* screenRect = GetParentRect();
-  if (!screenRect) return false;
-  const engine::Rect screen = screenRect->GetRect();
-  const engine::Transform& canvas = screenRect->GetTransform();
-  Box panel;
-  for (auto* rect : GetGameObject().GetComponentsInChildren<engine::RectTransform>()) {
-    for (const engine::Vector3& corner : rect->GetWorldCorners())
-      panel.Add(canvas.InverseTransformPoint(corner));
-  }
-  if (panel.min.x > panel.max.x) return false;
-  return !(panel.max.x < screen.XMin() || panel.min.x > screen.XMax() ||
-           panel.min.y > screen.YMax() || panel.max.y < screen.YMin());
+  const engine::RectTransform* screenRect = GetParentRect();
+  return screenRect && OverlapsRect(GetGameObject(), *screenRect, false);
 }
 
 void Vantor_UIPanel::ShowVisibility(bool visible) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "app/Support/Extensions/Vantor_ComponentExtensions.h"
+#include "app/Support/UIHelperScripts/RectOverlap.h"
 #include "app/Support/Utils/Vantor_Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -240,24 +240,9 @@ void Vantor_UIScrollable::ScrollToIndex(int index, float maxDuration) {
   });
 }
 
-// The view test of a panel on screen, with the viewport in place of the canvas: both boxes in
-// the viewport's units, the element's box around its rectangle and every one below it.
+// The view test of a panel on screen, with the viewport in place of the canvas.
 bool Vantor_UIScrollable::IsVisible(engine::RectTransform& obj) {
-  engine::RectTransform& viewport = GetScrollView().Viewport();
-  const engine::Rect view = viewport.GetRect();
-  const engine::Transform& frame = viewport.GetTransform();
-  constexpr float kFar = std::numeric_limits<float>::max();
-  engine::Vector2 min{kFar, kFar};
-  engine::Vector2 max{-kFar, -kFar};
-  for (auto* rect : obj.GetGameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
-    for (const engine::Vector3& corner : rect->GetWorldCorners()) {
-      const engine::Vector3 point = frame.InverseTransformPoint(corner);
-      min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-      max = {std::max(max.x, point.x), std::max(max.y, point.y)};
-    }
-  }
-  return !(max.x < view.XMin() || min.x > view.XMax() || min.y > view.YMax() ||
-           max.y < view.YMin());
+  return OverlapsRect(obj.GetGameObject(), GetScrollView().Viewport(), true);
 }
 
 void Vantor_UIScrollable::OnDisable() {
