@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/BlockPuzzle/Block.h"
 #include "app/Games/BlockPuzzle/BlockShapeSpawner.h"
 #include "app/Games/BlockPuzzle/BoardGrid.h"
@@ -13,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Autoplay {
 
@@ -29,11 +29,6 @@ constexpr double kAfterTap = 0.5;
 constexpr double kAfterDrop = 0.15;
 constexpr int kCarryFrames = 8;
 constexpr int kPointsPerLine = 1000;
-
-engine::Vector2 CentreOf(engine::GameObject& object) {
-  const auto corners = engine::RectTransform::Ensure(object).GetWorldCorners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
 
 // Walls and blocks beside the shape's cells: the more, the tighter it packs.
 int Contact(const BoardGrid& grid, const std::vector<BoardCell>& shape, BoardCell anchor) {
@@ -162,9 +157,7 @@ bool BlockPuzzleAutoplay::TapIn(const char* screen, const char* control) {
 }
 
 void BlockPuzzleAutoplay::Tap(engine::GameObject& control) {
-  const engine::Vector2 centre = CentreOf(control);
-  input_.PointerDown(centre);
-  input_.PointerUp(centre);
+  Autoplay::Tap(input_, control);
   Wait(kAfterTap);
 }
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "app/Autoplay/ControlTaps.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Autoplay {
 
@@ -70,12 +70,6 @@ const engine::GameObject* NextLayer(const engine::GameObject& tower) {
   return next;
 }
 
-engine::Vector2 Centre(const engine::GameObject& object) {
-  auto* rect = object.GetComponent<engine::RectTransform>();
-  const auto corners = rect->GetWorldCorners();
-  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
 }  // namespace
 
 std::optional<float> HelixAutoplay::TurnToGap(const engine::GameObject& ball) {
@@ -112,7 +106,7 @@ void HelixAutoplay::Step() {
     if (finger_) {
       Release();
     } else {
-      Tap("Menu");
+      TapNamed(input_, "Menu");
     }
     return;
   }
@@ -163,16 +157,7 @@ void HelixAutoplay::Leave() {
     return;
   }
   // Pausing may miss (a level loading between taps): pause again until the menu's exit shows.
-  if (!Tap("Exit")) Tap("Pause");
-}
-
-bool HelixAutoplay::Tap(const char* objectName) {
-  const engine::GameObject* object = engine::GameObject::Find(objectName);
-  if (!object || !object->GetComponent<engine::RectTransform>()) return false;
-  const engine::Vector2 at = Centre(*object);
-  input_.PointerDown(at);
-  input_.PointerUp(at);
-  return true;
+  if (!TapNamed(input_, "Exit")) TapNamed(input_, "Pause");
 }
 
 }  // namespace Autoplay

@@ -28,7 +28,6 @@ class HelixAutoplay final : public AutoplayDriver {
   void Drag(float degrees);
   void Release();
   void Leave();
-  bool Tap(const char* objectName);
 
   engine::InputState& input_;
   double playSeconds_;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/Jelly/JPlayerScale.h"
 #include "app/Games/Jelly/JellyTags.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Autoplay {
 
@@ -60,13 +60,13 @@ void JellyAutoplay::Step() {
     if (!engine::GameObject::Find("Start Panel")) {
       startedAt_ = engine::Time::GameTimeAsDouble();
     } else if (engine::Time::FrameCount() % kTapEvery == 0) {
-      Tap("Start Button");
+      TapNamed(input_, "Start Button");
     }
     return;
   }
   if (engine::Time::GameTimeAsDouble() - startedAt_ >= playSeconds_) {
     Hold(false, false);
-    if (engine::Time::FrameCount() % kTapEvery == 0) Tap("Home Button");
+    if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(input_, "Home Button");
     return;
   }
   Reshape(*jelly, *shape);
@@ -100,17 +100,6 @@ void JellyAutoplay::Hold(bool narrower, bool wider) {
   };
   set(holdingW_, narrower, engine::KeyCode::W);
   set(holdingS_, wider, engine::KeyCode::S);
-}
-
-void JellyAutoplay::Tap(const char* control) {
-  engine::GameObject* object = engine::GameObject::Find(control);
-  auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
-  const auto corners = rect->GetWorldCorners();
-  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2,
-                               (corners[0].y + corners[2].y) / 2};
-  input_.PointerDown(centre);
-  input_.PointerUp(centre);
 }
 
 }  // namespace Autoplay

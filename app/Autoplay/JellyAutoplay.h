@@ -25,8 +25,6 @@ class JellyAutoplay final : public AutoplayDriver {
  private:
   void Reshape(const engine::GameObject& jelly, const Games::Jelly::JPlayerScale& shape);
   void Hold(bool narrower, bool wider);
-  // A tap at the centre of the named control, when it is on screen.
-  void Tap(const char* control);
 
   engine::InputState& input_;
   double playSeconds_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/GameManager.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Autoplay {
 
@@ -189,15 +189,7 @@ void RingsAutoplay::ContinueDrag() {
 
 void RingsAutoplay::Leave() {
   if (tappedClose_) return;
-  engine::GameObject* close = engine::GameObject::Find("Close");
-  auto* rect = close ? close->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
-  const auto corners = rect->GetWorldCorners();
-  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2,
-                               (corners[0].y + corners[2].y) / 2};
-  input_.PointerDown(centre);
-  input_.PointerUp(centre);
-  tappedClose_ = true;
+  tappedClose_ = TapNamed(input_, "Close");
 }
 
 }  // namespace Autoplay

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Autoplay/ControlTaps.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Autoplay {
 
@@ -92,19 +92,12 @@ float WaveAutoplay::Worth(const Plan& plan, engine::Vector2 ball, float radius) 
 void WaveAutoplay::Leave() {
   Hold(false);
   if (tappedExit_) return;
-  engine::GameObject* exit = engine::GameObject::Find("Exit");
-  auto* rect = exit ? exit->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) {
-    input_.PressKey(engine::KeyCode::Escape);
-    input_.ReleaseKey(engine::KeyCode::Escape);
+  if (TapNamed(input_, "Exit")) {
+    tappedExit_ = true;
     return;
   }
-  const auto corners = rect->GetWorldCorners();
-  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2,
-                               (corners[0].y + corners[2].y) / 2};
-  input_.PointerDown(centre);
-  input_.PointerUp(centre);
-  tappedExit_ = true;
+  input_.PressKey(engine::KeyCode::Escape);
+  input_.ReleaseKey(engine::KeyCode::Escape);
 }
 
 void WaveAutoplay::Hold(bool held) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Autoplay/AutoplayDriver.h"
+#include "app/Autoplay/ControlTaps.h"
 #include "app/Shell/AppSettings.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "services/Services.h"
 
 namespace Road {
@@ -166,11 +166,7 @@ void MatchRoad::Fail(std::string why) {
 }
 
 void MatchRoad::Tap(engine::GameObject& control) {
-  const auto corners = engine::RectTransform::Ensure(control).GetWorldCorners();
-  engine::Vector2 centre;
-  for (const auto& corner : corners) centre = centre + engine::Vector2(corner.x, corner.y) * 0.25f;
-  engine_.GetInput().PointerDown(centre);
-  engine_.GetInput().PointerUp(centre);
+  Autoplay::Tap(engine_.GetInput(), control);
   lastTapFrame_ = engine_.GetTime().frameCount;
 }
 
