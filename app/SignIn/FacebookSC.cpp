@@ -51,47 +51,54 @@ void FacebookSC::OnInitComplete() {
 }
 
 void FacebookSC::FacebookLogin() {
+  const auto ticket = SignInAttempt::Begin(attempt);
+  if (!ticket) return;
   Prefs::SetString(Keys::kLoginWith, "Facebook");
   Sdk<services::Attribution>().SendEvent("Facebook Login", {{"Facebook Login", "Facebook Login"}});
   Sdk<services::Engagement>().RecordEvent("Login with Facebook ");
   Facebook().LogAppEvent("Facebook Login", std::nullopt, {});
   Prefs::SetString(Keys::kFcmToken, " ");
-  Facebook().LogInWithReadPermissions(
-      {"public_profile", "email"},
-      [self = engine::Ref<FacebookSC>(this)](const services::FacebookLoginResult&) {
-        if (self) self->OnLoginResult();
-      });
+  Facebook().LogInWithReadPermissions({"public_profile", "email"},
+                                      [self = engine::Ref<FacebookSC>(this),
+                                       ticket = *ticket](const services::FacebookLoginResult&) {
+                                        if (self && ticket.Runs()) self->OnLoginResult(ticket);
+                                      });
 }
 
 void FacebookSC::FacebookLogout() {
   Facebook().LogOut();
 }
 
-void FacebookSC::OnLoginResult() {
-  if (!Facebook().IsLoggedIn()) return;
-  Facebook().GraphGet(kProfileQuery, [self = engine::Ref<FacebookSC>(this)](
-                                         const services::FacebookGraphResult& r) {
-    if (self) self->OnProfile(r);
+void FacebookSC::OnLoginResult(const Ticket& ticket) {
+  if (!Facebook().IsLoggedIn()) {
+    ticket.End();
+    return;
+  }
+  Facebook().GraphGet(kProfileQuery, [self = engine::Ref<FacebookSC>(this),
+                                      ticket](const services::FacebookGraphResult& r) {
+    if (self && ticket.Runs()) self->OnProfile(ticket, r);
   });
 }
 
-void FacebookSC::OnProfile(const services::FacebookGraphResult& result) {
+void FacebookSC::OnProfile(const Ticket& ticket, const services::FacebookGraphResult& result) {
   // A text that is no profile is as good as none.
   const auto profile =
       result.rawResult.empty() ? std::nullopt : Application::Read(result.rawResult);
   if (!profile) {
     Toast("Some thing is wrong");
+    ticket.End();
     return;
   }
   if (profile->email.empty()) {
     Toast("No email is associated with this account. Please use another account");
+    ticket.End();
     return;
   }
   const std::string picture = profile->PictureAddress();
   const LoginForm login{profile->email, profile->name, picture, LoginForm::kFacebook};
   auto request = engine::WebRequest::Post(Conturl, login.ToForm());
   request->Send();
-  StartRoutine(AwaitLogin(request));
+  StartRoutine(AwaitLogin(request, ticket));
   Sdk<services::Engagement>().OnUserLogin({{"Email", profile->email},
                                            {"Photo", picture},
                                            {"country", Prefs::GetString(Keys::kCountCode)},
@@ -99,17 +106,20 @@ void FacebookSC::OnProfile(const services::FacebookGraphResult& result) {
                                            {"name", profile->name}});
 }
 
-engine::Routine FacebookSC::AwaitLogin(std::shared_ptr<engine::WebRequest> request) {
+engine::Routine FacebookSC::AwaitLogin(std::shared_ptr<engine::WebRequest> request, Ticket ticket) {
   co_await request;
+  if (!ticket.Runs()) co_return;
   const auto reply = FacebookResponce::Read(*request);
   if (!reply) {
     Toast("Something went wrong!");
     Facebook().LogOut();
+    ticket.End();
     co_return;
   }
   reply->Store();
   Sdk<services::Engagement>().ProfilePush({{"Identity", Prefs::GetString(Keys::kUid)}});
   engine::SceneManager::LoadScene(Shell::Scenes::kPortalIndex);
+  ticket.End();
 }
 
 }  // namespace SignIn

@@ -52,19 +52,25 @@ void GoogleSignInDemo::SignInWithGoogle() {
 }
 
 void GoogleSignInDemo::OnSignIn() {
+  const auto ticket = SignInAttempt::Begin(attempt);
+  if (!ticket) return;
   Plugin().Configure(Configured(false));
   Prefs::SetString(Keys::kLoginWith, LoginForm::kGmail);
-  Plugin().SignIn(Completion());
+  Plugin().SignIn(Completion(*ticket));
 }
 
 void GoogleSignInDemo::OnSignInSilently() {
+  const auto ticket = SignInAttempt::Begin(attempt);
+  if (!ticket) return;
   Plugin().Configure(Configured(false));
-  Plugin().SignInSilently(Completion());
+  Plugin().SignInSilently(Completion(*ticket));
 }
 
 void GoogleSignInDemo::OnGamesSignIn() {
+  const auto ticket = SignInAttempt::Begin(attempt);
+  if (!ticket) return;
   Plugin().Configure(Configured(true));
-  Plugin().SignIn(Completion());
+  Plugin().SignIn(Completion(*ticket));
 }
 
 void GoogleSignInDemo::SignOutFromGoogle() {
@@ -94,16 +100,21 @@ services::GoogleSignInConfiguration GoogleSignInDemo::Configured(bool gameSignIn
   return applied;
 }
 
-services::GoogleSignIn::Callback GoogleSignInDemo::Completion() {
-  return [self = engine::Ref<GoogleSignInDemo>(this)](const services::GoogleSignInResult& result) {
-    if (self) self->OnAuthenticationFinished(result);
+services::GoogleSignIn::Callback GoogleSignInDemo::Completion(Ticket ticket) {
+  return [self = engine::Ref<GoogleSignInDemo>(this),
+          ticket](const services::GoogleSignInResult& result) {
+    if (self && ticket.Runs()) self->OnAuthenticationFinished(ticket, result);
   };
 }
 
-void GoogleSignInDemo::OnAuthenticationFinished(const services::GoogleSignInResult& result) {
-  if (result.status != services::GoogleSignInStatus::Success) return;
+void GoogleSignInDemo::OnAuthenticationFinished(const Ticket& ticket,
+                                                const services::GoogleSignInResult& result) {
+  if (result.status != services::GoogleSignInStatus::Success) {
+    ticket.End();
+    return;
+  }
   const services::GoogleAccount& account = result.account;
-  if (auth) SignInToAuthService(account.idToken);
+  if (auth) SignInToAuthService(account.idToken, ticket);
   const LoginForm login{account.email, account.displayName, account.imageUrl, LoginForm::kGmail};
   auto request = engine::WebRequest::Post(GmailUrl, login.ToForm());
   request->Send();
@@ -113,22 +124,25 @@ void GoogleSignInDemo::OnAuthenticationFinished(const services::GoogleSignInResu
        {"name", account.displayName},
        {"device_name", std::string(Shell::Constants::kDeviceName)},
        {"deviceId", std::string(Shell::Constants::kAppBuild)}});
-  StartRoutine(AwaitLogin(request));
+  StartRoutine(AwaitLogin(request, ticket));
   Prefs::SetString(Keys::kFcmToken, " ");
 }
 
-void GoogleSignInDemo::SignInToAuthService(const std::string& idToken) {
-  auth->SignInWithCredential({idToken}, [](const services::AuthResult& result) {
-    if (result.error) Toast(AuthErrorText(*result.error));
+void GoogleSignInDemo::SignInToAuthService(const std::string& idToken, Ticket ticket) {
+  auth->SignInWithCredential({idToken}, [ticket](const services::AuthResult& result) {
+    if (result.error && ticket.Runs()) Toast(AuthErrorText(*result.error));
   });
 }
 
-engine::Routine GoogleSignInDemo::AwaitLogin(std::shared_ptr<engine::WebRequest> request) {
+engine::Routine GoogleSignInDemo::AwaitLogin(std::shared_ptr<engine::WebRequest> request,
+                                             Ticket ticket) {
   co_await request;
+  if (!ticket.Runs()) co_return;
   const auto reply = GmailResponce::Read(*request);
   if (!reply) {
     Toast("Something went wrong!");
     Plugin().SignOut();
+    ticket.End();
     co_return;
   }
   reply->Store();
@@ -138,6 +152,7 @@ engine::Routine GoogleSignInDemo::AwaitLogin(std::shared_ptr<engine::WebRequest>
   Sdk<services::Engagement>().RecordEvent("Login with Google ");
   Sdk<services::FacebookSdk>().LogAppEvent("Gmail Login", std::nullopt, {});
   engine::SceneManager::LoadScene(Shell::Scenes::kPortalIndex);
+  ticket.End();
 }
 
 }  // namespace SignIn

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SignIn/SignInAttempt.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "services/auth/AuthService.h"
@@ -15,13 +16,16 @@ class WebRequest;
 namespace SignIn {
 
 // Google sign-in: the plugin's account goes to the platform's login endpoint, with a parallel
-// sign-in to the authentication service by the account's ID token. Kept alive once created.
+// sign-in to the authentication service by the account's ID token. Kept alive once created. A
+// sign-in starts only when the screen's attempt is free, and what arrives for an attempt that is
+// over is ignored.
 class GoogleSignInDemo : public engine::Behaviour {
  public:
   std::string webClientId;
   std::string GmailUrl;
   services::AuthService* auth = nullptr;  // set once its dependencies are confirmed
   services::GoogleSignInConfiguration configuration;
+  engine::Ref<SignInAttempt> attempt;  // the sign-in screen's; without it no sign-in starts
 
   GoogleSignInDemo();
   void Start() override;
@@ -38,11 +42,13 @@ class GoogleSignInDemo : public engine::Behaviour {
   static std::string AuthErrorText(const services::AuthError& error);
 
  private:
+  using Ticket = SignInAttempt::Ticket;
+
   services::GoogleSignInConfiguration Configured(bool gameSignIn) const;
-  services::GoogleSignIn::Callback Completion();
-  void OnAuthenticationFinished(const services::GoogleSignInResult& result);
-  void SignInToAuthService(const std::string& idToken);
-  engine::Routine AwaitLogin(std::shared_ptr<engine::WebRequest> request);
+  services::GoogleSignIn::Callback Completion(Ticket ticket);
+  void OnAuthenticationFinished(const Ticket& ticket, const services::GoogleSignInResult& result);
+  void SignInToAuthService(const std::string& idToken, Ticket ticket);
+  engine::Routine AwaitLogin(std::shared_ptr<engine::WebRequest> request, Ticket ticket);
 };
 
 }  // namespace SignIn

@@ -8,9 +8,11 @@
 #include "app/SignIn/GoogleSignInDemo.h"
 #include "app/SignIn/ListOfCont.h"
 #include "app/SignIn/Login.h"
+#include "app/SignIn/SignInAttempt.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -139,19 +141,36 @@ GameObject& LoginScene::BuildLoginScreen(GameObject& canvas, Login& login) {
   return screen;
 }
 
+// Both buttons sit in one group, which the screen's attempt dims and locks while a sign-in runs.
+SignInAttempt& LoginScene::BuildAttempt(GameObject& screen) {
+  GameObject& group = Child(screen, "ProviderButtons");
+  Stretch(engine::RectTransform::Ensure(group), {0, 0}, {1, 1});
+  auto& attempt = *group.AddComponent<SignInAttempt>();
+  attempt.providerButtons = group.AddComponent<engine::CanvasGroup>();
+  engine::Text& busy =
+      WhiteLabel(screen, "SignInBusy", "Signing in...", {0.5f, 0.19f}, {480, 40}, 22);
+  busy.GetGameObject().SetActive(false);
+  attempt.busyLine = &busy.GetGameObject();
+  return attempt;
+}
+
 void LoginScene::BuildProviderButtons(GameObject& screen) {
+  SignInAttempt& attempt = BuildAttempt(screen);
+  GameObject& group = attempt.GetGameObject();
   GameObject* googleObject = GameObject::Create("GoogleSignIn");
   Ref<GoogleSignInDemo> google = googleObject->AddComponent<GoogleSignInDemo>();
+  google->attempt = &attempt;
   GameObject* facebookObject = GameObject::Create("FacebookSC");
   Ref<FacebookSC> facebook = facebookObject->AddComponent<FacebookSC>();
-  engine::Button& googleButton = ScreenBuilder::Button(
-      screen, "GoogleButton", "Sign in with Google", {0.5f, 0.44f}, {440, 84});
+  facebook->attempt = &attempt;
+  engine::Button& googleButton =
+      ScreenBuilder::Button(group, "GoogleButton", "Sign in with Google", {0.5f, 0.44f}, {440, 84});
   googleButton.GetGameObject().GetComponent<engine::Image>()->SetColor(kGoogle);
   googleButton.onClick.Add([google] {
     if (google) google->SignInWithGoogle();
   });
   engine::Button& facebookButton = ScreenBuilder::Button(
-      screen, "FacebookButton", "Sign in with Facebook", {0.5f, 0.33f}, {440, 84});
+      group, "FacebookButton", "Sign in with Facebook", {0.5f, 0.33f}, {440, 84});
   facebookButton.GetGameObject().GetComponent<engine::Image>()->SetColor(kFacebook);
   facebookButton.onClick.Add([facebook] {
     if (facebook) facebook->FacebookLogin();

@@ -8,6 +8,7 @@ class Scene;
 namespace SignIn {
 
 class Login;
+class SignInAttempt;
 
 // The sign-in scene "Login": the screen with its country picker, the two sign-in buttons and
 // the links, the scrolling country list over it, and the two provider components.
@@ -23,6 +24,7 @@ class LoginScene {
   static engine::GameObject& BuildLoginScreen(engine::GameObject& canvas, Login& login);
   static engine::GameObject& BuildCountryList(engine::GameObject& canvas, Login& login);
   static engine::GameObject& BuildScrollView(engine::GameObject& list);
+  static SignInAttempt& BuildAttempt(engine::GameObject& screen);
   static void BuildProviderButtons(engine::GameObject& screen);
 };
 
