@@ -58,11 +58,11 @@ void FacebookSC::FacebookLogin() {
   Sdk<services::Engagement>().RecordEvent("Login with Facebook ");
   Facebook().LogAppEvent("Facebook Login", std::nullopt, {});
   Prefs::SetString(Keys::kFcmToken, " ");
-  Facebook().LogInWithReadPermissions({"public_profile", "email"},
-                                      [self = engine::Ref<FacebookSC>(this),
-                                       ticket = *ticket](const services::FacebookLoginResult&) {
-                                        if (self && ticket.Runs()) self->OnLoginResult(ticket);
-                                      });
+  auto onResult = [self = engine::Ref<FacebookSC>(this),
+                   ticket = *ticket](const services::FacebookLoginResult&) {
+    if (self && ticket.Runs()) self->OnLoginResult(ticket);
+  };
+  Facebook().LogInWithReadPermissions({"public_profile", "email"}, onResult);
 }
 
 void FacebookSC::FacebookLogout() {

@@ -39,7 +39,6 @@ class SignInAttempt : public engine::Behaviour {
 
   // A new attempt on the screen, or none while one runs there or when there is no screen.
   static std::optional<Ticket> Begin(const engine::Ref<SignInAttempt>& attempt);
-  bool IsBusy() const { return running_; }
 
  private:
   void ShowBusy(bool busy);
