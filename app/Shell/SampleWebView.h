@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/Shell/ReloadBackOff.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "services/webview/WebView.h"
 
@@ -36,7 +37,10 @@ class SampleWebView : public engine::Behaviour {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  // The page-loading routine: a new web view on top showing address.
+  // The page-loading routine for the portal's own page: a new web view on top, in place of
+  // the earlier portal view and of any page opened over it.
+  void OpenPortal(const std::string& address);
+  // The page-loading routine for a page opened over the portal, in place of an earlier one.
   void OpenPage(const std::string& address);
   const std::shared_ptr<services::WebView>& CurrentWebView() const { return webView_; }
 
@@ -50,13 +54,19 @@ class SampleWebView : public engine::Behaviour {
   void ShowStatus(const std::string& text);
   void PlayStatusAnimation();
   void SetUpFacebook();
-  // Views whose page failed are let go, outside their own callbacks, once a reload lies over
-  // them: endless reloads against a failing host do not pile up views.
-  void ReleaseFailedViews();
+  // A new view loading address, or nothing when the address is refused.
+  std::shared_ptr<services::WebView> NewView(const std::string& address);
+  // Whether view is one the scene still shows; the callbacks of views let go are not heard.
+  bool Shows(const std::shared_ptr<services::WebView>& view) const;
+  engine::Routine ReloadPortalAfter(double seconds);
 
-  std::shared_ptr<services::WebView> webView_;
-  std::vector<std::shared_ptr<services::WebView>> webViews_;
-  std::vector<std::weak_ptr<services::WebView>> failed_;
+  // One portal view and at most one page over it: reloads and opened pages replace, so a page
+  // that keeps opening pages or failing cannot pile up views.
+  std::shared_ptr<services::WebView> portal_;
+  std::shared_ptr<services::WebView> page_;
+  std::shared_ptr<services::WebView> webView_;  // the one on top
+  ReloadBackOff reloads_;
+  bool reloadPending_ = false;
   engine::EventToken linkToken_;
   engine::EventToken pushTokenToken_;
   engine::EventToken pushMessageToken_;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
@@ -29,14 +28,21 @@ class WebPageScreen : public engine::Behaviour {
   virtual std::string Address() const = 0;
   virtual services::WebViewMargins Margins() const = 0;
   virtual void OnCommand(const std::string& /*message*/) {}
+  // Opens a page over the screen's own, in place of one opened earlier.
   void Open(const std::string& address);
 
  private:
+  // A new view loading address, or nothing when the address is refused.
+  std::shared_ptr<services::WebView> NewView(const std::string& address);
+  bool Shows(const std::shared_ptr<services::WebView>& view) const;
   void OnMessage(const std::string& message);
   void ShowStatus(const std::string& text);
 
-  std::shared_ptr<services::WebView> webView_;
-  std::vector<std::shared_ptr<services::WebView>> webViews_;
+  // The screen's page and at most one page opened over it, so that a page opening pages
+  // cannot pile up views.
+  std::shared_ptr<services::WebView> screenView_;
+  std::shared_ptr<services::WebView> page_;
+  std::shared_ptr<services::WebView> webView_;  // the one on top
 };
 
 }  // namespace Shell
