@@ -95,9 +95,18 @@ bool PageLoader::IsWebAddress(std::string_view address) {
 }
 
 bool PageLoader::CanOpen(std::string_view address) {
-  if (IsWebAddress(address) || ShippedName(address, ".html")) return true;
-  engine::Log::Warning("Refusing to open \"{}\": it is not a page of the app", address);
-  return false;
+  if (IsWebAddress(address)) return true;
+  const std::string assets = engine::Application::StreamingAssetsPath();
+  const bool localAssets = assets.find("://") == std::string::npos;
+  for (const std::string_view ext : kExtensions) {
+    const auto name = ShippedName(address, ext);
+    if (!name || !Inside(engine::Application::PersistentDataPath(), *name) ||
+        (localAssets && !Inside(assets, *name))) {
+      engine::Log::Warning("Refusing to open \"{}\": it is not a page of the app", address);
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string PageLoader::SpacesEncoded(std::string_view address) {
@@ -153,24 +162,19 @@ engine::Routine PageLoader::Load(std::shared_ptr<services::WebView> view, std::s
   const fs::path data = engine::Application::PersistentDataPath();
   for (const std::string_view ext : kExtensions) {
     const std::string name = *ShippedName(address, ext);
-    const auto source = remoteAssets ? std::optional<fs::path>(name) : Inside(assets, name);
-    const auto written = Inside(data, name);
-    if (!source || !written) {
-      engine::Log::Warning("Refusing to open \"{}\": it leads out of the app's folders", address);
-      co_return;
-    }
+    const fs::path written = data / name;
     std::optional<std::string> bytes;
     if (remoteAssets) {
       auto request = engine::WebRequest::Get(assets + "/" + UrlPath(name))->Send();
       co_await request;
       if (request->Result() == engine::WebRequestResult::Success) bytes = request->Text();
     } else {
-      bytes = ReadFile(*source);
+      bytes = ReadFile(fs::path(assets) / name);
     }
-    if (bytes && !WriteFile(*written, *bytes)) {
-      engine::Log::Warning("Could not write {}", written->string());
+    if (bytes && !WriteFile(written, *bytes)) {
+      engine::Log::Warning("Could not write {}", written.string());
     }
-    if (ext == ".html") view->LoadUrl(FileUrl(*written));
+    if (ext == ".html") view->LoadUrl(FileUrl(written));
   }
 }
 
