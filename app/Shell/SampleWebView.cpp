@@ -83,9 +83,8 @@ void SampleWebView::Start() {
 }
 
 void SampleWebView::Update() {
-  if (engine::Input::GetKey(engine::KeyCode::Escape) && webView_ && webView_->CanGoBack()) {
-    webView_->GoBack();
-  }
+  const auto& top = views_.Top();
+  if (engine::Input::GetKey(engine::KeyCode::Escape) && top && top->CanGoBack()) top->GoBack();
   ConnectivityWatch::Apply();
 }
 
@@ -101,18 +100,11 @@ void SampleWebView::OnApplicationPause(bool paused) {
 }
 
 void SampleWebView::OpenPortal(const std::string& address) {
-  auto view = NewView(address);
-  if (!view) return;
-  page_.reset();
-  portal_ = view;
-  webView_ = std::move(view);
+  if (auto view = NewView(address)) views_.ShowOwn(std::move(view));
 }
 
 void SampleWebView::OpenPage(const std::string& address) {
-  auto view = NewView(address);
-  if (!view) return;
-  page_ = view;
-  webView_ = std::move(view);
+  if (auto view = NewView(address)) views_.ShowOpened(std::move(view));
 }
 
 std::shared_ptr<services::WebView> SampleWebView::NewView(const std::string& address) {
@@ -129,10 +121,10 @@ std::shared_ptr<services::WebView> SampleWebView::NewView(const std::string& add
   auto self = std::make_shared<std::weak_ptr<services::WebView>>();
   services::WebViewCallbacks callbacks{
       [this, self](const std::string& message) {
-        if (Shows(self->lock())) CallFromJS(message);
+        if (views_.Shows(self->lock())) CallFromJS(message);
       },
       [this, self](const std::string& error) {
-        if (Shows(self->lock())) CallOnError(error);
+        if (views_.Shows(self->lock())) CallOnError(error);
       },
       [self](const std::string&) {
         if (auto view = self->lock()) view->EvaluateJS(PageLoader::kUserAgentScript);
@@ -143,10 +135,6 @@ std::shared_ptr<services::WebView> SampleWebView::NewView(const std::string& add
   *self = view;
   StartRoutine(PageLoader::Load(view, address));
   return view;
-}
-
-bool SampleWebView::Shows(const std::shared_ptr<services::WebView>& view) const {
-  return view && (view == portal_ || view == page_);
 }
 
 void SampleWebView::CallFromJS(const std::string& message) {

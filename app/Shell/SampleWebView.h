@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Shell/ReloadBackOff.h"
+#include "app/Shell/ShownWebViews.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
@@ -42,7 +43,7 @@ class SampleWebView : public engine::Behaviour {
   void OpenPortal(const std::string& address);
   // The page-loading routine for a page opened over the portal, in place of an earlier one.
   void OpenPage(const std::string& address);
-  const std::shared_ptr<services::WebView>& CurrentWebView() const { return webView_; }
+  const std::shared_ptr<services::WebView>& CurrentWebView() const { return views_.Top(); }
 
   // The web view's callbacks.
   void CallFromJS(const std::string& message);
@@ -56,15 +57,9 @@ class SampleWebView : public engine::Behaviour {
   void SetUpFacebook();
   // A new view loading address, or nothing when the address is refused.
   std::shared_ptr<services::WebView> NewView(const std::string& address);
-  // Whether view is one the scene still shows; the callbacks of views let go are not heard.
-  bool Shows(const std::shared_ptr<services::WebView>& view) const;
   engine::Routine ReloadPortalAfter(double seconds);
 
-  // One portal view and at most one page over it: reloads and opened pages replace, so a page
-  // that keeps opening pages or failing cannot pile up views.
-  std::shared_ptr<services::WebView> portal_;
-  std::shared_ptr<services::WebView> page_;
-  std::shared_ptr<services::WebView> webView_;  // the one on top
+  ShownWebViews views_;  // one portal view and at most one page over it
   ReloadBackOff reloads_;
   bool reloadPending_ = false;
   engine::EventToken linkToken_;

@@ -12,9 +12,7 @@ namespace Shell {
 void WebPageScreen::OnEnable() {
   const std::string address = Address();
   engine::Log::Info(address);
-  page_.reset();
-  screenView_ = NewView(address);
-  webView_ = screenView_;
+  views_.ShowOwn(NewView(address));
 }
 
 void WebPageScreen::Update() {
@@ -22,10 +20,7 @@ void WebPageScreen::Update() {
 }
 
 void WebPageScreen::Open(const std::string& address) {
-  auto view = NewView(address);
-  if (!view) return;
-  page_ = view;
-  webView_ = std::move(view);
+  if (auto view = NewView(address)) views_.ShowOpened(std::move(view));
 }
 
 std::shared_ptr<services::WebView> WebPageScreen::NewView(const std::string& address) {
@@ -33,10 +28,10 @@ std::shared_ptr<services::WebView> WebPageScreen::NewView(const std::string& add
   auto self = std::make_shared<std::weak_ptr<services::WebView>>();
   services::WebViewCallbacks callbacks{
       [this, self](const std::string& message) {
-        if (Shows(self->lock())) OnMessage(message);
+        if (views_.Shows(self->lock())) OnMessage(message);
       },
       [this, self](const std::string& error) {
-        if (!Shows(self->lock())) return;
+        if (!views_.Shows(self->lock())) return;
         engine::Log::Info("CallOnError[" + error + "]");
         ShowStatus(error);
       },
@@ -50,10 +45,6 @@ std::shared_ptr<services::WebView> WebPageScreen::NewView(const std::string& add
   *self = view;
   StartRoutine(PageLoader::Load(view, address));
   return view;
-}
-
-bool WebPageScreen::Shows(const std::shared_ptr<services::WebView>& view) const {
-  return view && (view == screenView_ || view == page_);
 }
 
 void WebPageScreen::OnMessage(const std::string& message) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Shell/ShownWebViews.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "services/webview/WebView.h"
@@ -22,7 +23,7 @@ class WebPageScreen : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
 
-  const std::shared_ptr<services::WebView>& CurrentWebView() const { return webView_; }
+  const std::shared_ptr<services::WebView>& CurrentWebView() const { return views_.Top(); }
 
  protected:
   virtual std::string Address() const = 0;
@@ -34,15 +35,10 @@ class WebPageScreen : public engine::Behaviour {
  private:
   // A new view loading address, or nothing when the address is refused.
   std::shared_ptr<services::WebView> NewView(const std::string& address);
-  bool Shows(const std::shared_ptr<services::WebView>& view) const;
   void OnMessage(const std::string& message);
   void ShowStatus(const std::string& text);
 
-  // The screen's page and at most one page opened over it, so that a page opening pages
-  // cannot pile up views.
-  std::shared_ptr<services::WebView> screenView_;
-  std::shared_ptr<services::WebView> page_;
-  std::shared_ptr<services::WebView> webView_;  // the one on top
+  ShownWebViews views_;
 };
 
 }  // namespace Shell
