@@ -29,7 +29,8 @@ std::string RelayScript(const std::string& key) {
   window.addEventListener('tolvane-bridge', function (event) {
     handler.postMessage({key: key, text: String(event.detail)});
   });
-})(')" + key + "', window.webkit.messageHandlers.bridge);";
+})(')" + key +
+         "', window.webkit.messageHandlers.bridge);";
 }
 
 constexpr const char* kRelayWorld = "tolvane-bridge";
@@ -40,9 +41,9 @@ void AddTopFrameScript(WebKitUserContentManager* content, const std::string& sou
   constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
   constexpr auto start = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
   WebKitUserScript* script =
-      world ? webkit_user_script_new_for_world(source.c_str(), frames, start, world, nullptr,
-                                               nullptr)
-            : webkit_user_script_new(source.c_str(), frames, start, nullptr, nullptr);
+      world
+          ? webkit_user_script_new_for_world(source.c_str(), frames, start, world, nullptr, nullptr)
+          : webkit_user_script_new(source.c_str(), frames, start, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 }

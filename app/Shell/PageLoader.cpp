@@ -1,5 +1,7 @@
 #include "app/Shell/PageLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -68,12 +70,10 @@ bool IsForbidden(char c) {
 std::string UrlPath(std::string_view path) {
   std::string encoded;
   for (const char c : path) {
-    switch (c) {
-      case '%': encoded += "%25"; break;
-      case ' ': encoded += "%20"; break;
-      case '?': encoded += "%3F"; break;
-      case '#': encoded += "%23"; break;
-      default: encoded += c;
+    if (c == '%' || c == ' ' || c == '?' || c == '#') {
+      encoded += fmt::format("%{:02X}", c);
+    } else {
+      encoded += c;
     }
   }
   return encoded;

@@ -17,9 +17,11 @@
 #include "app/Shell/SampleWebView.h"
 #include "desktop/DesktopWebView.h"
 #include "desktop/DesktopWebViews.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "services/Services.h"
 #include "services/settings/Settings.h"
 #include "tests/desktop/DesktopTest.h"
@@ -100,7 +102,8 @@ TEST_F(HostileFrameTest, AFrameOfAnotherSiteCannotCommandTheAppWhateverItUses) {
   </script></body></html>)");
   top.Serve("/top.html", R"(<html><body><script>
     window.addEventListener('message', (e) => { if (e.data === 'frame done') bridge.call(e.data); });
-    </script><iframe src=")" + other.Url("/frame.html") + R"("></iframe></body></html>)");
+    </script><iframe src=")" +
+                             other.Url("/frame.html") + R"("></iframe></body></html>)");
 
   std::vector<std::string> messages;
   auto view = services::Services::Current().Get<services::WebViewFactory>().Create(
@@ -118,8 +121,8 @@ TEST_F(HostileFrameTest, AFrameOfAnotherSiteCannotCommandTheAppWhateverItUses) {
 class HostilePortalTest : public desktop_testing::DesktopTest {
  protected:
   void Start(const std::string& portalScript) {
-    pages.Serve("/v2/index.php", "<html><body>portal<script>" + portalScript +
-                                     "</script></body></html>");
+    pages.Serve("/v2/index.php",
+                "<html><body>portal<script>" + portalScript + "</script></body></html>");
     engine::Prefs::SetString(Shell::Keys::kUid, "1001");
     engine::Prefs::SetString(Shell::Keys::kToken, "token");
     engine::Prefs::SetString(Shell::Keys::kCtVersion, "2.5");
@@ -167,6 +170,21 @@ TEST_F(HostilePortalTest, EncodedStepsOutOfTheDataFolderAreRefusedAndNothingIsSh
   EXPECT_TRUE(uri && g_str_has_prefix(uri, pages.BaseUrl().c_str())) << (uri ? uri : "");
 }
 
+TEST_F(HostilePortalTest, WhatIsLeftOfAnEscapeStaysPartOfTheNameInTheWebViewToo) {
+  const std::filesystem::path folder =
+      std::filesystem::path(engine::Application::StreamingAssetsPath()) / "%2e%2e";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "inside.html")
+      << "<html><body><script>bridge.call('inside ' + location.pathname)</script></body></html>";
+  ASSERT_NO_FATAL_FAILURE(Start("bridge.call('openweb~%252e%252e/inside.html');"));
+  auto* portal = engine::FindObjectOfType<Shell::SampleWebView>();
+  ASSERT_TRUE(portal);
+  ASSERT_TRUE(RunUntil([&] { return portal->status->GetText().starts_with("inside "); }));
+  const std::filesystem::path shown =
+      std::filesystem::path(engine::Application::PersistentDataPath()) / "%252e%252e/inside.html";
+  EXPECT_EQ(portal->status->GetText(), "inside " + shown.string());
+}
+
 TEST_F(HostilePortalTest, APortalOpeningTwoMissingPagesOnLoadStaysBoundedAndSlowsDown) {
   ASSERT_NO_FATAL_FAILURE(Start(R"(
     bridge.call('openweb~missing-one.html');
@@ -180,8 +198,9 @@ TEST_F(HostilePortalTest, APortalOpeningTwoMissingPagesOnLoadStaysBoundedAndSlow
 }
 
 TEST_F(HostilePortalTest, APageOpeningItselfOnEveryLoadKeepsOneViewOverThePortal) {
-  pages.Serve("/self.html", "<html><body>again<script>bridge.call('openweb~' + location.href);"
-                            "</script></body></html>");
+  pages.Serve("/self.html",
+              "<html><body>again<script>bridge.call('openweb~' + location.href);"
+              "</script></body></html>");
   ASSERT_NO_FATAL_FAILURE(Start("bridge.call('openweb~' + location.origin + '/self.html');"));
   Watch(6);
   EXPECT_GT(pages.Requests("/self.html"), 3) << "the page kept opening itself";

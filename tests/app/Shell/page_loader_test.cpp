@@ -1,8 +1,8 @@
 // Pages shipped with the app: copied with their companions into the data folder, then shown
 // from there; names that would leave the assets folder are refused.
-#include <filesystem>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/Shell/PageLoader.h"
@@ -118,8 +118,8 @@ TEST_F(ShippedPageTest, ANameLeavingTheFolderIsRefusedLoggedAndGetsNoView) {
 
 TEST_F(ShippedPageTest, ALinkInTheAssetsFolderLeadingOutIsNotFollowed) {
   const fs::path assets = engine::Application::StreamingAssetsPath();
-  const fs::path outside = fs::path(engine::Application::PersistentDataPath()).parent_path() /
-                           "outside-the-assets";
+  const fs::path outside =
+      fs::path(engine::Application::PersistentDataPath()).parent_path() / "outside-the-assets";
   Write(outside / "secret.html", "<html>secret</html>");
   fs::create_directories(assets);
   fs::create_directory_symlink(outside, assets / "away");

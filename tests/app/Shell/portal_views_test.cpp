@@ -45,8 +45,7 @@ class PortalViewsTest : public ShellTest {
 
   // Runs this much stepped real time with a page script that reacts to every load of every
   // view, noting the most views alive at once.
-  void RunHostile(double seconds,
-                  const std::function<void(services::HeadlessWebView&)>& onLoad) {
+  void RunHostile(double seconds, const std::function<void(services::HeadlessWebView&)>& onLoad) {
     std::map<int, std::size_t> seenLoads;
     const double end = engine::Time::RealtimeSinceStartup() + seconds;
     ASSERT_TRUE(StepUntil(
@@ -67,7 +66,8 @@ class PortalViewsTest : public ShellTest {
   std::size_t PortalLoads() const {
     std::size_t loads = 0;
     for (const auto& call : Journal().Calls()) {
-      if (call.call == "LoadUrl" && call.arguments.front().find("/v2/index.php") != std::string::npos) {
+      if (call.call == "LoadUrl" &&
+          call.arguments.front().find("/v2/index.php") != std::string::npos) {
         ++loads;
       }
     }
