@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "desktop/FrameCallbacks.h"
 #include "engine/app/Application.h"
@@ -11,11 +12,59 @@ namespace desktop {
 
 namespace {
 
+// The page's bridge.call hands its text to the relay below through an event on the top window,
+// which no frame of another site can reach.
 constexpr const char* kBridgeScript = R"(
 window.bridge = Object.freeze({
-  call: function (text) { window.webkit.messageHandlers.bridge.postMessage(String(text)); }
+  call: function (text) {
+    window.dispatchEvent(new CustomEvent('tolvane-bridge', {detail: String(text)}));
+  }
 });
 )";
+
+// Runs in a script world of its own, where page scripts cannot reach the message handler.
+std::string RelayScript(const std::string& key) {
+  return R"(
+(function (key, handler) {
+  window.addEventListener('tolvane-bridge', function (event) {
+    handler.postMessage({key: key, text: String(event.detail)});
+  });
+})(')" + key +
+         "', window.webkit.messageHandlers.bridge);";
+}
+
+constexpr const char* kRelayWorld = "tolvane-bridge";
+
+// In the page's own world when world is null.
+void AddTopFrameScript(WebKitUserContentManager* content, const std::string& source,
+                       const char* world) {
+  constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
+  constexpr auto start = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
+  WebKitUserScript* script =
+      world
+          ? webkit_user_script_new_for_world(source.c_str(), frames, start, world, nullptr, nullptr)
+          : webkit_user_script_new(source.c_str(), frames, start, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+}
+
+// The text of a relayed message, or nothing when it does not carry this view's key.
+std::optional<std::string> RelayedText(JSCValue* message, const std::string& key) {
+  if (!jsc_value_is_object(message)) return std::nullopt;
+  const auto property = [message](const char* name) -> std::optional<std::string> {
+    JSCValue* value = jsc_value_object_get_property(message, name);
+    std::optional<std::string> text;
+    if (jsc_value_is_string(value)) {
+      gchar* chars = jsc_value_to_string(value);
+      text = chars;
+      g_free(chars);
+    }
+    g_object_unref(value);
+    return text;
+  };
+  if (property("key") != key) return std::nullopt;
+  return property("text");
+}
 
 void OnScriptEvaluated(GObject* view, GAsyncResult* result, gpointer) {
   GError* error = nullptr;
@@ -39,14 +88,16 @@ DesktopWebView::DesktopWebView(GtkOverlay* overlay, services::WebViewCallbacks c
     : overlay_(GTK_OVERLAY(g_object_ref(overlay))),
       content_(webkit_user_content_manager_new()),
       callbacks_(std::move(callbacks)) {
-  webkit_user_content_manager_register_script_message_handler(content_, "bridge", nullptr);
-  // The top frame only: a frame of another site inside the page must not command the app.
-  WebKitUserScript* bridge =
-      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(content_, bridge);
-  webkit_user_script_unref(bridge);
+  // The top frame only: a frame of another site inside the page must not command the app. The
+  // handler lives in the relay's world, which only the relay of the top frame runs in, and it
+  // takes only messages carrying this view's key, which only that relay knows.
+  gchar* key = g_uuid_string_random();
+  relayKey_ = key;
+  g_free(key);
   g_signal_connect(content_, "script-message-received::bridge", G_CALLBACK(OnBridgeMessage), this);
+  webkit_user_content_manager_register_script_message_handler(content_, "bridge", kRelayWorld);
+  AddTopFrameScript(content_, kBridgeScript, nullptr);
+  AddTopFrameScript(content_, RelayScript(relayKey_), kRelayWorld);
 
   view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content_, nullptr)));
@@ -151,9 +202,13 @@ gboolean DesktopWebView::OnLoadFailed(WebKitWebView*, WebKitLoadEvent, const cha
 }
 
 void DesktopWebView::OnBridgeMessage(WebKitUserContentManager*, JSCValue* message, gpointer self) {
-  gchar* text = jsc_value_to_string(message);
-  static_cast<DesktopWebView*>(self)->Deliver(&services::WebViewCallbacks::onMessage, text);
-  g_free(text);
+  auto* view = static_cast<DesktopWebView*>(self);
+  auto text = RelayedText(message, view->relayKey_);
+  if (!text) {
+    engine::Log::Warning("Web view: a bridge message not from the page's top frame is ignored");
+    return;
+  }
+  view->Deliver(&services::WebViewCallbacks::onMessage, std::move(*text));
 }
 
 }  // namespace desktop

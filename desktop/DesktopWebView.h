@@ -49,6 +49,7 @@ class DesktopWebView final : public services::WebView,
   WebKitWebView* view_;
   services::WebViewCallbacks callbacks_;
   services::WebViewMargins margins_;
+  std::string relayKey_;
   gulong placement_ = 0;
   bool loadFailed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "desktop/DesktopWebViews.h"
 
+#include <algorithm>
+
 #include "desktop/DesktopWebView.h"
 
 namespace desktop {
@@ -12,7 +14,16 @@ DesktopWebViews::~DesktopWebViews() {
 }
 
 std::shared_ptr<services::WebView> DesktopWebViews::Create(services::WebViewCallbacks callbacks) {
-  return std::make_shared<DesktopWebView>(overlay_, std::move(callbacks));
+  auto view = std::make_shared<DesktopWebView>(overlay_, std::move(callbacks));
+  std::erase_if(made_, [](const auto& made) { return made.expired(); });
+  made_.push_back(view);
+  ++created_;
+  return view;
+}
+
+std::size_t DesktopWebViews::LiveCount() const {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(made_, [](const auto& view) { return !view.expired(); }));
 }
 
 }  // namespace desktop

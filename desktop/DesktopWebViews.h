@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
+#include <vector>
+
 #include "services/webview/WebView.h"
 
 namespace desktop {
@@ -16,8 +19,14 @@ class DesktopWebViews final : public services::WebViewFactory {
 
   std::shared_ptr<services::WebView> Create(services::WebViewCallbacks callbacks) override;
 
+  std::size_t CreatedCount() const { return created_; }
+  // How many of the views made are still there.
+  std::size_t LiveCount() const;
+
  private:
   GtkOverlay* overlay_;
+  std::size_t created_ = 0;
+  std::vector<std::weak_ptr<services::WebView>> made_;  // those gone are dropped now and then
 };
 
 }  // namespace desktop

@@ -29,7 +29,7 @@ bool DeepLink::Handle(SampleWebView& portal, std::string_view address) {
   switch (KindOf(parts->key)) {
     case Kind::Page:
       engine::Prefs::SetString(Keys::kDeepUrl, parts->value);
-      portal.OpenPage(PortalUrl::WithPage(PortalUrl::FromStore(), parts->value));
+      portal.OpenPortal(PortalUrl::WithPage(PortalUrl::FromStore(), parts->value));
       break;
     case Kind::Referral: {
       const std::string uid = engine::Prefs::GetString(Keys::kUid);

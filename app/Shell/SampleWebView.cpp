@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/routines/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ void SampleWebView::Awake() {
   refUrl = AppSettings::Api(Endpoints::kRefer);
   facebookSendFBurl = AppSettings::Api(Endpoints::kUpdateFriends);
 
-  OpenPage(PortalUrl::FromStore());
+  OpenPortal(PortalUrl::FromStore());
   linkToken_ = Current().Get<services::DynamicLinks>().LinkReceived().Add(
       [this](const std::string& link) { OnDeepLink(link); });
 
@@ -82,10 +83,8 @@ void SampleWebView::Start() {
 }
 
 void SampleWebView::Update() {
-  ReleaseFailedViews();
-  if (engine::Input::GetKey(engine::KeyCode::Escape) && webView_ && webView_->CanGoBack()) {
-    webView_->GoBack();
-  }
+  const auto& top = views_.Top();
+  if (engine::Input::GetKey(engine::KeyCode::Escape) && top && top->CanGoBack()) top->GoBack();
   ConnectivityWatch::Apply();
 }
 
@@ -100,7 +99,15 @@ void SampleWebView::OnApplicationPause(bool paused) {
   if (paused) DeepTemp = false;
 }
 
+void SampleWebView::OpenPortal(const std::string& address) {
+  if (auto view = NewView(address)) views_.ShowOwn(std::move(view));
+}
+
 void SampleWebView::OpenPage(const std::string& address) {
+  if (auto view = NewView(address)) views_.ShowOpened(std::move(view));
+}
+
+std::shared_ptr<services::WebView> SampleWebView::NewView(const std::string& address) {
   using engine::Prefs;
   const std::string uid = Prefs::GetString(Keys::kUid);
   const std::string token = Prefs::GetString(Keys::kToken);
@@ -108,32 +115,26 @@ void SampleWebView::OpenPage(const std::string& address) {
   Prefs::SetString(Keys::kUid, uid);
   Prefs::SetString(Keys::kToken, token);
   Prefs::SetString(Keys::kCtVersion, Constants::kAppBuild);
+  if (!PageLoader::CanOpen(address)) return nullptr;
 
   // Callbacks name their own view, which may no longer be the one on top.
   auto self = std::make_shared<std::weak_ptr<services::WebView>>();
   services::WebViewCallbacks callbacks{
-      [this](const std::string& message) { CallFromJS(message); },
+      [this, self](const std::string& message) {
+        if (views_.Shows(self->lock())) CallFromJS(message);
+      },
       [this, self](const std::string& error) {
-        failed_.push_back(*self);
-        CallOnError(error);
+        if (views_.Shows(self->lock())) CallOnError(error);
       },
       [self](const std::string&) {
         if (auto view = self->lock()) view->EvaluateJS(PageLoader::kUserAgentScript);
       },
       [](const std::string&) {},
   };
-  webView_ = PageLoader::Create(std::move(callbacks), {});
-  *self = webView_;
-  webViews_.push_back(webView_);
-  StartRoutine(PageLoader::Load(webView_, address));
-}
-
-void SampleWebView::ReleaseFailedViews() {
-  for (const auto& failed : failed_) {
-    const auto view = failed.lock();
-    if (view && view != webView_) std::erase(webViews_, view);
-  }
-  failed_.clear();
+  auto view = PageLoader::Create(std::move(callbacks), {});
+  *self = view;
+  StartRoutine(PageLoader::Load(view, address));
+  return view;
 }
 
 void SampleWebView::CallFromJS(const std::string& message) {
@@ -145,9 +146,23 @@ void SampleWebView::CallFromJS(const std::string& message) {
 
 void SampleWebView::CallOnError(const std::string& error) {
   ShowStatus(error);
-  OpenPage(PortalUrl::FromStore());
+  if (!reloadPending_) {
+    const double delay = reloads_.NextDelay(engine::Time::RealtimeSinceStartup());
+    if (delay > 0) {
+      reloadPending_ = true;
+      StartRoutine(ReloadPortalAfter(delay));
+    } else {
+      OpenPortal(PortalUrl::FromStore());
+    }
+  }
   SSTools::ShowMessage(kLoadErrorToast, SSTools::Position::bottom, SSTools::Time::twoSecond);
   PlayStatusAnimation();
+}
+
+engine::Routine SampleWebView::ReloadPortalAfter(double seconds) {
+  co_await engine::WaitForSecondsRealtime{static_cast<float>(seconds)};
+  reloadPending_ = false;
+  OpenPortal(PortalUrl::FromStore());
 }
 
 void SampleWebView::OnDeepLink(const std::string& link) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/Shell/ReloadBackOff.h"
+#include "app/Shell/ShownWebViews.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "services/webview/WebView.h"
 
@@ -36,9 +38,12 @@ class SampleWebView : public engine::Behaviour {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  // The page-loading routine: a new web view on top showing address.
+  // The page-loading routine for the portal's own page: a new web view on top, in place of
+  // the earlier portal view and of any page opened over it.
+  void OpenPortal(const std::string& address);
+  // The page-loading routine for a page opened over the portal, in place of an earlier one.
   void OpenPage(const std::string& address);
-  const std::shared_ptr<services::WebView>& CurrentWebView() const { return webView_; }
+  const std::shared_ptr<services::WebView>& CurrentWebView() const { return views_.Top(); }
 
   // The web view's callbacks.
   void CallFromJS(const std::string& message);
@@ -50,13 +55,13 @@ class SampleWebView : public engine::Behaviour {
   void ShowStatus(const std::string& text);
   void PlayStatusAnimation();
   void SetUpFacebook();
-  // Views whose page failed are let go, outside their own callbacks, once a reload lies over
-  // them: endless reloads against a failing host do not pile up views.
-  void ReleaseFailedViews();
+  // A new view loading address, or nothing when the address is refused.
+  std::shared_ptr<services::WebView> NewView(const std::string& address);
+  engine::Routine ReloadPortalAfter(double seconds);
 
-  std::shared_ptr<services::WebView> webView_;
-  std::vector<std::shared_ptr<services::WebView>> webViews_;
-  std::vector<std::weak_ptr<services::WebView>> failed_;
+  ShownWebViews views_;  // one portal view and at most one page over it
+  ReloadBackOff reloads_;
+  bool reloadPending_ = false;
   engine::EventToken linkToken_;
   engine::EventToken pushTokenToken_;
   engine::EventToken pushMessageToken_;

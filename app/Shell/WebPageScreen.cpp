@@ -12,7 +12,7 @@ namespace Shell {
 void WebPageScreen::OnEnable() {
   const std::string address = Address();
   engine::Log::Info(address);
-  Open(address);
+  views_.ShowOwn(NewView(address));
 }
 
 void WebPageScreen::Update() {
@@ -20,23 +20,31 @@ void WebPageScreen::Update() {
 }
 
 void WebPageScreen::Open(const std::string& address) {
-  auto loaded = std::make_shared<std::weak_ptr<services::WebView>>();
+  if (auto view = NewView(address)) views_.ShowOpened(std::move(view));
+}
+
+std::shared_ptr<services::WebView> WebPageScreen::NewView(const std::string& address) {
+  if (!PageLoader::CanOpen(address)) return nullptr;
+  auto self = std::make_shared<std::weak_ptr<services::WebView>>();
   services::WebViewCallbacks callbacks{
-      [this](const std::string& message) { OnMessage(message); },
-      [this](const std::string& error) {
+      [this, self](const std::string& message) {
+        if (views_.Shows(self->lock())) OnMessage(message);
+      },
+      [this, self](const std::string& error) {
+        if (!views_.Shows(self->lock())) return;
         engine::Log::Info("CallOnError[" + error + "]");
         ShowStatus(error);
       },
-      [loaded](const std::string& url) {
+      [self](const std::string& url) {
         engine::Log::Info("CallOnLoaded[" + url + "]");
-        if (auto view = loaded->lock()) view->EvaluateJS(PageLoader::kUserAgentScript);
+        if (auto view = self->lock()) view->EvaluateJS(PageLoader::kUserAgentScript);
       },
       [](const std::string& url) { engine::Log::Info("CallOnStarted[" + url + "]"); },
   };
-  webView_ = PageLoader::Create(std::move(callbacks), Margins());
-  *loaded = webView_;
-  webViews_.push_back(webView_);
-  StartRoutine(PageLoader::Load(webView_, address));
+  auto view = PageLoader::Create(std::move(callbacks), Margins());
+  *self = view;
+  StartRoutine(PageLoader::Load(view, address));
+  return view;
 }
 
 void WebPageScreen::OnMessage(const std::string& message) {

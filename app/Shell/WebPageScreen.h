@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/Shell/ShownWebViews.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "services/webview/WebView.h"
@@ -23,20 +23,22 @@ class WebPageScreen : public engine::Behaviour {
   void OnEnable() override;
   void Update() override;
 
-  const std::shared_ptr<services::WebView>& CurrentWebView() const { return webView_; }
+  const std::shared_ptr<services::WebView>& CurrentWebView() const { return views_.Top(); }
 
  protected:
   virtual std::string Address() const = 0;
   virtual services::WebViewMargins Margins() const = 0;
   virtual void OnCommand(const std::string& /*message*/) {}
+  // Opens a page over the screen's own, in place of one opened earlier.
   void Open(const std::string& address);
 
  private:
+  // A new view loading address, or nothing when the address is refused.
+  std::shared_ptr<services::WebView> NewView(const std::string& address);
   void OnMessage(const std::string& message);
   void ShowStatus(const std::string& text);
 
-  std::shared_ptr<services::WebView> webView_;
-  std::vector<std::shared_ptr<services::WebView>> webViews_;
+  ShownWebViews views_;
 };
 
 }  // namespace Shell

@@ -74,7 +74,10 @@ void HeadlessWebView::StartLoad(const std::string& url, bool addToHistory) {
 
 void HeadlessWebView::FinishLoad(const engine::WebRequest& request, bool addToHistory) {
   loading_.reset();
-  if (request.Result() != engine::WebRequestResult::Success) {
+  // Like a browser, a page is what the server answered, whatever its status.
+  const auto result = request.Result();
+  if (result != engine::WebRequestResult::Success &&
+      result != engine::WebRequestResult::ProtocolError) {
     Deliver(&WebViewCallbacks::onError, request.Error());
     return;
   }

@@ -6,6 +6,10 @@
 
 namespace services {
 
+// A load error is a page that could not be fetched at all: no answer (refused, unreachable,
+// timed out, dropped, a bad address, a file that cannot be read). An answer of any HTTP status,
+// 404 and 500 included, is a page like any other: the view shows it and reports it loaded.
+// A load replaced by another is no error.
 struct WebViewCallbacks {
   std::function<void(const std::string& message)> onMessage;
   std::function<void(const std::string& error)> onError;
@@ -22,7 +26,8 @@ struct WebViewMargins {
 };
 
 // A native web view laid over the app. Its pages post bridge messages with bridge.call(text),
-// which reach onMessage. Every callback runs on the main thread.
+// which reach onMessage, from the page's top frame only. Every callback runs on the main thread,
+// and may let go of its own view.
 class WebView {
  public:
   virtual ~WebView() = default;

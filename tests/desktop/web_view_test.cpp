@@ -11,11 +11,14 @@
 
 #include "desktop/DesktopWebView.h"
 #include "desktop/Screenshot.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
 #include "server/PlatformServer.h"
 #include "services/Services.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/Screenshot.h"
 #include "tests/desktop/XTestInput.h"
+#include "tests/services/LoadErrorCases.h"
 #include "tests/support/RefusingPort.h"
 
 using testing::ElementsAre;
@@ -69,6 +72,15 @@ class WebViewTest : public desktop_testing::DesktopTest {
     return picked == widget || (picked && gtk_widget_is_ancestor(picked, widget));
   }
 
+  void SetFault(const std::string& path, const std::string& mode) {
+    engine::WebForm form;
+    form.AddField("path", path);
+    form.AddField("mode", mode);
+    auto request = engine::WebRequest::Post(server_.BaseUrl() + "/dev/faults", form)->Send();
+    ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
+    ASSERT_EQ(request->ResponseCode(), 200) << request->Error();  // X11 names a macro Success
+  }
+
   server::PlatformServer server_{{}};
 };
 
@@ -120,6 +132,30 @@ TEST_F(WebViewTest, ARefusedConnectionReachesTheErrorCallbackWithItsText) {
   RunFrames(10);
   EXPECT_THAT(seen.loaded, IsEmpty());
   EXPECT_THAT(seen.errors, testing::SizeIs(1));
+}
+
+// The same table as the headless view's: both views agree on what a load error is.
+TEST_F(WebViewTest, OnlyAPageThatCannotBeFetchedIsALoadErrorAnAnswerOfAnyStatusIsAPage) {
+  RefusingPort refusing;
+  for (const auto& c : services_testing::LoadErrorCases(server_.BaseUrl(), refusing.Url())) {
+    SCOPED_TRACE(c.what);
+    if (!c.faultPath.empty()) {
+      ASSERT_NO_FATAL_FAILURE(SetFault(c.faultPath, c.faultMode));
+    }
+    Seen seen;
+    auto view = NewView(seen);
+    view->LoadUrl(c.url);
+    ASSERT_TRUE(RunUntil([&] { return !seen.loaded.empty() || !seen.errors.empty(); }));
+    RunFrames(5);
+    if (c.isError) {
+      EXPECT_THAT(seen.loaded, IsEmpty());
+      ASSERT_THAT(seen.errors, testing::SizeIs(1));
+      EXPECT_FALSE(seen.errors.front().empty()) << "no error text";
+    } else {
+      EXPECT_THAT(seen.errors, IsEmpty());
+      EXPECT_THAT(seen.loaded, ElementsAre(c.url));
+    }
+  }
 }
 
 TEST_F(WebViewTest, BackReturnsToTheEarlierPage) {

@@ -3,6 +3,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "server/PlatformServer.h"
+#include "tests/services/LoadErrorCases.h"
 #include "tests/services/ServicesTest.h"
 #include "tests/support/RefusingPort.h"
 
@@ -10,6 +11,7 @@ using namespace services;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -73,27 +75,26 @@ TEST_F(WebViewTest, AGoodPageReportsStartedThenLoaded) {
       ElementsAre("SetMargins(0, 0, 0, 0)", "SetVisibility(visible)", "LoadUrl(" + portal + ")"));
 }
 
-TEST_F(WebViewTest, FailedLoadsReportTheLoadErrorWithItsText) {
-  SetFault("/terms-of-use.html", "500");
-  SetFault("/privacy-policy.html", "drop");
+TEST_F(WebViewTest, OnlyAPageThatCannotBeFetchedIsALoadErrorAnAnswerOfAnyStatusIsAPage) {
   RefusingPort refusing;
-  const struct {
-    std::string url;
-    const char* error;
-  } cases[] = {{refusing.Url(), "Couldn't connect to server"},
-               {Url("/no-such-page.html"), "404"},
-               {Url("/terms-of-use.html"), "500"},
-               {Url("/privacy-policy.html"), ""},
-               {"http://host.invalid/", ""}};
-  for (const auto& c : cases) {
+  for (const auto& c : services_testing::LoadErrorCases(Url(""), refusing.Url())) {
+    SCOPED_TRACE(c.what);
+    if (!c.faultPath.empty()) SetFault(c.faultPath, c.faultMode);
     seen.clear();
     auto view = NewView();
     view->LoadUrl(c.url);
-    ASSERT_TRUE(Settled(*view)) << c.url;
-    ASSERT_THAT(seen, ElementsAre("started " + c.url, HasSubstr("error "))) << c.url;
-    EXPECT_THAT(seen[1], HasSubstr(c.error)) << c.url;
-    EXPECT_GT(seen[1].size(), std::string("error ").size()) << c.url << ": no error text";
-    EXPECT_THAT(view->History(), IsEmpty());
+    ASSERT_TRUE(Settled(*view));
+    ASSERT_THAT(seen, testing::SizeIs(2));
+    EXPECT_EQ(seen[0], "started " + c.url);
+    if (c.isError) {
+      EXPECT_THAT(seen[1], testing::StartsWith("error "));
+      EXPECT_GT(seen[1].size(), std::string("error ").size()) << "no error text";
+      EXPECT_THAT(view->History(), IsEmpty());
+    } else {
+      EXPECT_EQ(seen[1], "loaded " + c.url);
+      EXPECT_THAT(view->History(), ElementsAre(c.url));
+      EXPECT_THAT(view->PageText(), Not(IsEmpty())) << "the server's own page is shown";
+    }
   }
 }
 

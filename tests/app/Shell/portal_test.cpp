@@ -141,18 +141,3 @@ TEST_F(PortalTest, FriendsAreUploadedOnlyWhenThereAreSome) {
   EXPECT_THAT(Journal().Of("Facebook"),
               Contains("LogInWithReadPermissions(public_profile, email, user_friends)"));
 }
-
-TEST_F(PortalTest, ReloadsAgainstAFailingHostKeepOnlyTheNewestView) {
-  auto first = OpenPortal();
-  server.Stop();
-  Portal().OpenPage(Shell::PortalUrl::FromStore());
-  ASSERT_TRUE(StepUntil([&] { return Services().Headless().webViews.CreatedCount() > 6; }));
-  EXPECT_TRUE(engine::Log::Contains("Something went wrong!") ||
-              engine::GameObject::Find("Message(Clone)"));
-  int alive = 0;
-  for (int n = 1; n <= static_cast<int>(Services().Headless().webViews.CreatedCount()); ++n) {
-    if (Services().Headless().webViews.Number(n)) ++alive;
-  }
-  EXPECT_LE(alive, 3);  // the first page that loaded, the newest reload and one on its way out
-  EXPECT_TRUE(Services().Headless().webViews.Number(1));
-}
