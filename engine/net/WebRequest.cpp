@@ -188,8 +188,10 @@ float WebRequest::DownloadProgress() const {
 void WebRequest::Finish(int curlCode) {
   curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
   const auto code = static_cast<CURLcode>(curlCode);
-  if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED)
+  if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+    body_ = std::string();  // what arrived is of no use and may be large
     return Complete(WebRequestResult::ConnectionError, TooLargeError());
+  }
   if (code != CURLE_OK)
     return Complete(WebRequestResult::ConnectionError, curl_easy_strerror(code));
   if (responseCode_ >= 400) {
