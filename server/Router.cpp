@@ -21,7 +21,8 @@
 //   POST /dev/faults  path=P&mode=M[&ms=N]: from now on answer requests to path P with mode M:
 //        "500" HTTP 500; "delay" the normal answer N ms late (N <= 60000); "malformed" HTTP 200
 //        with broken JSON; "incorrect" HTTP 200 with the text "incorrect"; "drop" close the
-//        connection without a reply. Apart from a delay, a faulted request has no effect but
+//        connection without a reply; "endless" HTTP 200 with a picture's content type and a
+//        body that never ends. Apart from a delay, a faulted request has no effect but
 //        its journal entry.
 //   POST /dev/faults/clear [path=P]  switch off the fault at P, or every fault
 //   POST /dev/matches  game=KEY: a new tournament, listed last, with one open match of the game
@@ -69,7 +70,11 @@ bool IsLoopback(const std::string& address) {
 void Send(const httplib::Request& request, const Reply& reply, httplib::Response& response) {
   if (reply.dropConnection) DropConnection(request.local_port, request.remote_port);
   response.status = reply.status;
-  response.set_content(reply.body, reply.contentType);
+  if (!reply.endless) return response.set_content(reply.body, reply.contentType);
+  response.set_chunked_content_provider(reply.contentType, [](std::size_t, httplib::DataSink& sink) {
+    static const std::string kChunk(64 * 1024, '\x7f');
+    return sink.write(kChunk.data(), kChunk.size());
+  });
 }
 
 }  // namespace
@@ -170,6 +175,10 @@ Reply Router::Answer(const std::string& path, const FormFields& fields, const En
       break;
     case Fault::Kind::Drop:
       reply.dropConnection = true;
+      break;
+    case Fault::Kind::Endless:
+      reply = {200, "image/png", {}};
+      reply.endless = true;
       break;
   }
   reply.outcome = "fault: " + fault->Name();
