@@ -147,6 +147,7 @@ TEST_P(BadPictureTest, KeepsTheLastPictureAndLogsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadPictureTest,
                          testing::Values(BadPictureCase{"incorrect", "Texture Size too small"},
-                                         BadPictureCase{"500", "Fail to download : "}));
+                                         BadPictureCase{"500", "Fail to download : "},
+                                         BadPictureCase{"endless", "Fail to download : "}));
 
 }  // namespace
