@@ -116,8 +116,7 @@ std::pair<int, std::string> PlatformEndpoints::ScoreProblem(const FormFields& fo
   if (form.Value("end") != "1") return {400, "end must be 1"};
   const auto match = store_.catalogue.FindMatch(form.Value("match_id"));
   if (!match) return {404, "unknown match"};
-  if (match->tournamentId != form.Value("tour_id"))
-    return {400, "match is in another tournament"};
+  if (match->tournamentId != form.Value("tour_id")) return {400, "match is in another tournament"};
   if (!match->open) return {409, "match is closed"};
   return {200, {}};
 }

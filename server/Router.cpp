@@ -71,10 +71,11 @@ void Send(const httplib::Request& request, const Reply& reply, httplib::Response
   if (reply.dropConnection) DropConnection(request.local_port, request.remote_port);
   response.status = reply.status;
   if (!reply.endless) return response.set_content(reply.body, reply.contentType);
-  response.set_chunked_content_provider(reply.contentType, [](std::size_t, httplib::DataSink& sink) {
-    static const std::string kChunk(64 * 1024, '\x7f');
-    return sink.write(kChunk.data(), kChunk.size());
-  });
+  response.set_chunked_content_provider(reply.contentType,
+                                        [](std::size_t, httplib::DataSink& sink) {
+                                          static const std::string kChunk(64 * 1024, '\x7f');
+                                          return sink.write(kChunk.data(), kChunk.size());
+                                        });
 }
 
 }  // namespace

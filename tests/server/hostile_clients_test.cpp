@@ -85,14 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
     Senders, DevPostTest,
     ::testing::Values(
         DevPostCase{"ATestClient", {}, kForm, 200},
-        DevPostCase{"ThisSitesPage", {{"Origin", "SELF"}, {"Sec-Fetch-Site", "same-origin"}},
-                    kForm, 200},
+        DevPostCase{
+            "ThisSitesPage", {{"Origin", "SELF"}, {"Sec-Fetch-Site", "same-origin"}}, kForm, 200},
         DevPostCase{"TypedInTheAddressBar", {{"Sec-Fetch-Site", "none"}}, kForm, 200},
         DevPostCase{"AnotherSitesForm",
-                    {{"Origin", "http://evil.example"}, {"Sec-Fetch-Site", "cross-site"}}, kForm,
+                    {{"Origin", "http://evil.example"}, {"Sec-Fetch-Site", "cross-site"}},
+                    kForm,
                     403},
-        DevPostCase{"AnotherSiteWithoutFetchMetadata", {{"Origin", "http://evil.example"}}, kForm,
-                    403},
+        DevPostCase{
+            "AnotherSiteWithoutFetchMetadata", {{"Origin", "http://evil.example"}}, kForm, 403},
         DevPostCase{"ASandboxedFrame", {{"Origin", "null"}}, kForm, 403},
         DevPostCase{"ASiblingSite", {{"Sec-Fetch-Site", "same-site"}}, kForm, 403},
         DevPostCase{"APlainTextBody", {}, "text/plain", 415},

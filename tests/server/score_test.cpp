@@ -87,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
             "NotAnInteger",
             [](const auto& ann, const auto&) { return Score(ann["token"], ann["uid"], "12.5"); },
             400, "score is not an integer"},
-        RejectedCase{"NegativeScore",
-                     [](const auto& ann, const auto&) { return Score(ann["token"], ann["uid"], "-1"); },
-                     400, "score is out of range (0 to 10000000)"},
+        RejectedCase{
+            "NegativeScore",
+            [](const auto& ann, const auto&) { return Score(ann["token"], ann["uid"], "-1"); }, 400,
+            "score is out of range (0 to 10000000)"},
         RejectedCase{"HugeScore",
                      [](const auto& ann, const auto&) {
                        return Score(ann["token"], ann["uid"], "9223372036854775807");
@@ -112,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                      404, "unknown match"},
         RejectedCase{"NoMatch",
                      [](const auto& ann, const auto&) {
-                       return With(With(Score(ann["token"], ann["uid"]), "match_id", ""),
-                                   "tour_id", "");
+                       return With(With(Score(ann["token"], ann["uid"]), "match_id", ""), "tour_id",
+                                   "");
                      },
                      404, "unknown match"},
         RejectedCase{"AnotherTournamentsId",
@@ -165,8 +166,8 @@ TEST_F(ScoreTest, RepeatsSentAtOnceCountOnce) {
 // A player who has played every round of a tournament still finds one to play.
 TEST_F(ScoreTest, AScoreForTheNewestRoundOpensTheNextOneForThatPlayerToPlay) {
   const auto plays = [this](const nlohmann::json& player) {
-    const std::string page =
-        GetText("/v2/index.php?token=" + player["token"].get<std::string>() + "&match=&version=3.0");
+    const std::string page = GetText("/v2/index.php?token=" + player["token"].get<std::string>() +
+                                     "&match=&version=3.0");
     std::vector<std::string> found;
     const std::regex play("loadgame~([0-9]+)~7~wave");
     for (auto it = std::sregex_iterator(page.begin(), page.end(), play);
@@ -181,10 +182,10 @@ TEST_F(ScoreTest, AScoreForTheNewestRoundOpensTheNextOneForThatPlayerToPlay) {
   // Bob's score for the older round opens nothing more.
   ASSERT_EQ(Post("/playAPI/v1/updateScore", Score(bob_["token"], bob_["uid"]))->status, 200);
   EXPECT_EQ(plays(bob_), std::vector<std::string>{"49"});
-  ASSERT_EQ(Post("/playAPI/v1/updateScore",
-                 With(Score(ann_["token"], ann_["uid"]), "match_id", "49"))
-                ->status,
-            200);
+  ASSERT_EQ(
+      Post("/playAPI/v1/updateScore", With(Score(ann_["token"], ann_["uid"]), "match_id", "49"))
+          ->status,
+      200);
   EXPECT_EQ(plays(ann_), std::vector<std::string>{"50"});
 }
 

@@ -130,14 +130,14 @@ void TestServer::Route() {
   server_.Get("/endless", [endless](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("application/octet-stream", endless);
   });
-  server_.Get("/announced", [endless](const httplib::Request& request,
-                                      httplib::Response& response) {
-    response.set_content_provider(
-        std::stoull(request.get_param_value("n")), "application/octet-stream",
-        [endless](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          return endless(offset, sink);
-        });
-  });
+  server_.Get("/announced",
+              [endless](const httplib::Request& request, httplib::Response& response) {
+                response.set_content_provider(
+                    std::stoull(request.get_param_value("n")), "application/octet-stream",
+                    [endless](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                      return endless(offset, sink);
+                    });
+              });
   server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
     response.set_redirect("file:///etc/passwd");
   });

@@ -124,17 +124,17 @@ TEST_F(AnswerBoundsTest, APostWhoseConnectionDiesIsRecordedOnceAndNotRetried) {
   platform.Start();
   httplib::Client dev(platform.BaseUrl());
   const std::string path = "/playAPI/v1/updateScore";
-  ASSERT_TRUE(dev.Post("/dev/faults", "path=" + path + "&mode=drop",
-                       "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(
+      dev.Post("/dev/faults", "path=" + path + "&mode=drop", "application/x-www-form-urlencoded"));
   WebForm form;
   form.AddField("score", "7");
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(round);
     EXPECT_EQ(Finished(WebRequest::Get(platform.BaseUrl() + "/"))->Result(),
               WebRequestResult::Success);
-    EXPECT_EQ(Finished(WebRequest::Post(platform.BaseUrl() + "/config/v1/getCountries", form))
-                  ->Result(),
-              WebRequestResult::Success);
+    EXPECT_EQ(
+        Finished(WebRequest::Post(platform.BaseUrl() + "/config/v1/getCountries", form))->Result(),
+        WebRequestResult::Success);
     const auto post = Finished(WebRequest::Post(platform.BaseUrl() + path, form));
     EXPECT_EQ(post->Result(), WebRequestResult::ConnectionError);
     const auto recorded = dev.Get(("/dev/requests?path=" + path).c_str());

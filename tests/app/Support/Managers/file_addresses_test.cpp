@@ -1,6 +1,10 @@
 // What a URL says to the cache: its kind, format, name, normal form and cache path.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/Support/Managers/WebAddress.h"
 #include "app/Support/Utils/Vantor_Utilities.h"
 #include "tests/app/Support/Managers/FileManagerTest.h"
@@ -108,16 +112,42 @@ TEST(WebAddress, AbsoluteIsTheOneNormalSpelling) {
 // Addresses from outside, nasty or broken; the normal form must be a fixed point.
 TEST(WebAddress, NormalisingTwiceChangesNothing) {
   std::vector<std::string> inputs = {
-      "d://::", "d://:::/", "d:/.//x", "d:/..//x", "d:////x", "d://", "d:", "d:?#", "a:%", "a:%2",
-      "a:%%32%65", "http://h/%2e%2e/%2e%2e/x", "http://h/.%2e/./%2E.", "http://h/a/..%2f..",
-      "http://u@v@h:1:2/p", "http://[::1]:80", "http://[::1", "http://h:]/", "http://h:[/",
-      "http://H%41:0080/", "http://%5B::1%5D/", "http://h/a?b?c#d#e", "http://h/#%2e%2e",
-      "file:///tmp/../../etc/passwd", "file:%2e%2e/x", "HTTP://h/%7e~%7E", "x:/./../.././",
-      "x://h/a/b/c/../../../../d", "x:a/../b", "x:/%00/%ff", "x://h\\..\\y", "x:// /",
+      "d://::",
+      "d://:::/",
+      "d:/.//x",
+      "d:/..//x",
+      "d:////x",
+      "d://",
+      "d:",
+      "d:?#",
+      "a:%",
+      "a:%2",
+      "a:%%32%65",
+      "http://h/%2e%2e/%2e%2e/x",
+      "http://h/.%2e/./%2E.",
+      "http://h/a/..%2f..",
+      "http://u@v@h:1:2/p",
+      "http://[::1]:80",
+      "http://[::1",
+      "http://h:]/",
+      "http://h:[/",
+      "http://H%41:0080/",
+      "http://%5B::1%5D/",
+      "http://h/a?b?c#d#e",
+      "http://h/#%2e%2e",
+      "file:///tmp/../../etc/passwd",
+      "file:%2e%2e/x",
+      "HTTP://h/%7e~%7E",
+      "x:/./../.././",
+      "x://h/a/b/c/../../../../d",
+      "x:a/../b",
+      "x:/%00/%ff",
+      "x://h\\..\\y",
+      "x:// /",
   };
-  // And mixtures of the pieces that caught faults before.
-  const std::vector<std::string> pieces = {"/",  ".",  "..", "%2e", "%2E", ":", "@", "[", "]",
-                                           "//", "?",  "#",  "%",   "%4",  "a", "%41", "~", " "};
+  // And many mixtures of the pieces such addresses are made of.
+  const std::vector<std::string> pieces = {"/",  ".", "..", "%2e", "%2E", ":", "@",   "[", "]",
+                                           "//", "?", "#",  "%",   "%4",  "a", "%41", "~", " "};
   std::uint32_t state = 2463534242u;
   for (int n = 0; n < 3000; ++n) {
     std::string url = n % 2 ? "d:" : "http://";
