@@ -79,7 +79,7 @@ Reply DevEndpoints::SetFault(const FormFields& form) {
     return Invalid("path must be a server path outside /dev/");
   }
   const auto kind = Fault::KindNamed(form.Value("mode"));
-  if (!kind) return Invalid("mode must be 500, delay, malformed, incorrect or drop");
+  if (!kind) return Invalid("mode must be 500, delay, malformed, incorrect, drop or endless");
   Fault fault{*kind, {}};
   if (*kind == Fault::Kind::Delay) {
     const auto milliseconds = Milliseconds(form.Value("ms"));

@@ -7,12 +7,13 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::pair<Fault::Kind, std::string_view>, 5> kNames = {{
+constexpr std::array<std::pair<Fault::Kind, std::string_view>, 6> kNames = {{
     {Fault::Kind::ServerError, "500"},
     {Fault::Kind::Delay, "delay"},
     {Fault::Kind::Malformed, "malformed"},
     {Fault::Kind::Incorrect, "incorrect"},
     {Fault::Kind::Drop, "drop"},
+    {Fault::Kind::Endless, "endless"},
 }};
 
 }  // namespace

@@ -135,35 +135,58 @@ std::vector<Tournament> GameCatalogue::Tournaments() {
   return tournaments;
 }
 
+// Column and table names are fixed texts of this file, never request values.
+std::int64_t GameCatalogue::Next(const char* column, const char* table) {
+  auto query =
+      database_.Prepare(fmt::format("SELECT COALESCE(MAX({}), 0) + 1 FROM {}", column, table));
+  query.Step();
+  return query.Int(0);
+}
+
+void GameCatalogue::InsertMatch(const Match& match) {
+  database_.Prepare("INSERT INTO matches VALUES (?1, ?2, ?3, ?4, ?5, 1)")
+      .Bind(1, match.id)
+      .Bind(2, match.tournamentId)
+      .Bind(3, Next("position", "matches"))
+      .Bind(4, match.name)
+      .Bind(5, match.gameKey)
+      .Run();
+}
+
 Match GameCatalogue::AddMatch(std::string_view gameKey) {
   auto lock = database_.Lock();
-  const auto next = [&](const char* column, const char* table) {
-    auto query =
-        database_.Prepare(fmt::format("SELECT COALESCE(MAX({}), 0) + 1 FROM {}", column, table));
-    query.Step();
-    return query.Int(0);
-  };
   const std::string key(gameKey);
-  const Match match{std::to_string(next("CAST(id AS INTEGER)", "matches")),
-                    std::to_string(next("CAST(id AS INTEGER)", "tournaments")),
+  const Match match{std::to_string(Next("CAST(id AS INTEGER)", "matches")),
+                    std::to_string(Next("CAST(id AS INTEGER)", "tournaments")),
                     "Trial Cup: " + key,
                     "Trial round",
                     key,
                     true};
   database_.Prepare("INSERT INTO tournaments VALUES (?1, ?2, ?3, ?4)")
       .Bind(1, match.tournamentId)
-      .Bind(2, next("position", "tournaments"))
+      .Bind(2, Next("position", "tournaments"))
       .Bind(3, match.tournamentName)
       .Bind(4, key)
       .Run();
-  database_.Prepare("INSERT INTO matches VALUES (?1, ?2, ?3, ?4, ?5, 1)")
-      .Bind(1, match.id)
-      .Bind(2, match.tournamentId)
-      .Bind(3, next("position", "matches"))
-      .Bind(4, match.name)
-      .Bind(5, key)
-      .Run();
+  InsertMatch(match);
   return match;
+}
+
+void GameCatalogue::OpenNextRoundAfter(const Match& played) {
+  auto lock = database_.Lock();
+  auto rounds = database_.Prepare(
+      "SELECT COUNT(*), (SELECT id FROM matches WHERE tournament_id = ?1 ORDER BY position DESC "
+      "LIMIT 1) FROM matches WHERE tournament_id = ?1");
+  rounds.Bind(1, played.tournamentId).Step();
+  const std::int64_t count = rounds.Int(0);
+  if (rounds.Text(1) != played.id) return;
+  const Match next{std::to_string(Next("CAST(id AS INTEGER)", "matches")),
+                   played.tournamentId,
+                   played.tournamentName,
+                   "Round " + std::to_string(count + 1),
+                   played.gameKey,
+                   true};
+  InsertMatch(next);
 }
 
 std::optional<Match> GameCatalogue::FindMatch(std::string_view id) {

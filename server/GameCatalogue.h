@@ -42,9 +42,14 @@ class GameCatalogue {
   std::optional<Match> FindMatch(std::string_view id);
   // A new tournament, listed last, with one open match of the game: for a game in the making.
   Match AddMatch(std::string_view gameKey);
+  // After a score for the tournament's newest match: a next round of the same game, so that a
+  // player who has played every round still has one to play.
+  void OpenNextRoundAfter(const Match& played);
 
  private:
   void Seed();
+  std::int64_t Next(const char* column, const char* table);
+  void InsertMatch(const Match& match);
 
   Database& database_;
 };

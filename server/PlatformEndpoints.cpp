@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 namespace server {
 
@@ -20,10 +22,14 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsInteger(std::string_view text) {
+// No game of the platform gets anywhere near this; anything above is made up.
+constexpr std::int64_t kHighestScore = 10'000'000;
+
+std::optional<std::int64_t> Integer(std::string_view text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -90,18 +96,29 @@ Reply PlatformEndpoints::UpdateScore(const FormFields& form) {
                     form.Value("tour_id"),
                     false,
                     {}};
+  const auto [status, problem] = ScoreProblem(form);
+  score.reason = problem;
+  score.accepted = problem.empty();
+  if (!store_.scores.Record(score)) return Reply::Rejected(409, score.reason);
+  if (!score.accepted) return Reply::Rejected(status, score.reason);
+  if (const auto match = store_.catalogue.FindMatch(score.matchId))
+    store_.catalogue.OpenNextRoundAfter(*match);
+  return Accepted();
+}
+
+std::pair<int, std::string> PlatformEndpoints::ScoreProblem(const FormFields& form) {
   const auto owner = store_.players.TokenOwner(form.Value("token"));
-  int status = 200;
-  if (!owner || *owner != score.uid) {
-    status = 403;
-    score.reason = "token does not belong to uid";
-  } else if (!IsInteger(score.score)) {
-    status = 400;
-    score.reason = "score is not an integer";
-  }
-  score.accepted = score.reason.empty();
-  store_.scores.Record(score);
-  return score.accepted ? Accepted() : Reply::Rejected(status, score.reason);
+  if (!owner || *owner != form.Value("uid")) return {403, "token does not belong to uid"};
+  const auto points = Integer(form.Value("score"));
+  if (!points) return {400, "score is not an integer"};
+  if (*points < 0 || *points > kHighestScore)
+    return {400, "score is out of range (0 to " + std::to_string(kHighestScore) + ")"};
+  if (form.Value("end") != "1") return {400, "end must be 1"};
+  const auto match = store_.catalogue.FindMatch(form.Value("match_id"));
+  if (!match) return {404, "unknown match"};
+  if (match->tournamentId != form.Value("tour_id")) return {400, "match is in another tournament"};
+  if (!match->open) return {409, "match is closed"};
+  return {200, {}};
 }
 
 }  // namespace server

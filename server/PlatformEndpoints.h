@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "server/FormFields.h"
 #include "server/PlatformStore.h"
@@ -22,6 +23,8 @@ class PlatformEndpoints {
 
  private:
   bool IsPlayer(const std::string& uid);
+  // Why a score form is refused, with the status to answer; no reason when it is sound.
+  std::pair<int, std::string> ScoreProblem(const FormFields& form);
 
   PlatformStore& store_;
   std::string baseUrl_;

@@ -37,7 +37,7 @@ Reply PortalPage::Serve(const FormFields& query) {
       FillTemplate(PageTemplate("portal.html"),
                    {{"player", PlayerSection(player)},
                     {"finished", matchId.empty() ? "" : FinishedSection(matchId, player)},
-                    {"tournaments", TournamentSections()},
+                    {"tournaments", TournamentSections(player)},
                     {"services", ServiceSection()},
                     {"link", LinkSection(query.Value("url"))},
                     {"version", EscapeHtml(query.Value("version"))}}));
@@ -67,11 +67,12 @@ std::string PortalPage::FinishedSection(std::string_view matchId,
                      EscapeHtml(matchId), EscapeHtml(title), result);
 }
 
-std::string PortalPage::TournamentSections() {
+std::string PortalPage::TournamentSections(const std::optional<Player>& player) {
   std::string html;
   for (const auto& tournament : store_.catalogue.Tournaments()) {
     std::string matches;
     for (const auto& match : tournament.openMatches) {
+      if (player && store_.scores.LatestAccepted(player->uid, match.id)) continue;
       matches +=
           fmt::format(R"(<li class="match" data-match="{}">{} {}</li>)", EscapeHtml(match.id),
                       EscapeHtml(match.name), Button(PlayControl(match)));

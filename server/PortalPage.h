@@ -23,7 +23,8 @@ class PortalPage {
  private:
   static std::string PlayerSection(const std::optional<Player>& player);
   std::string FinishedSection(std::string_view matchId, const std::optional<Player>& player);
-  std::string TournamentSections();
+  // The open matches, less those the player has a score for.
+  std::string TournamentSections(const std::optional<Player>& player);
   std::string ServiceSection() const;
   static std::string LinkSection(std::string_view address);
 

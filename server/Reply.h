@@ -12,6 +12,7 @@ struct Reply {
   std::string body;
   std::string outcome = "accepted";
   bool dropConnection = false;
+  bool endless = false;  // the body never ends: it repeats until the client goes away
 
   static Reply Json(const nlohmann::ordered_json& body, int status = 200);
   static Reply Html(std::string body);

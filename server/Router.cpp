@@ -2,11 +2,15 @@
 //
 //   POST /config/v1/getCountries  /authAPI/v1/login  /authAPI/v1/updateFCM  /authAPI/v1/refer
 //        /authAPI/v1/updateFriends  /playAPI/v1/updateScore    platform endpoints, url-encoded
-//        forms
-//   GET  /v2/index.php?token=&match=&version=&url=              the portal page
+//        forms. A score counts for an open match of the named tournament, with end 1 and a
+//        score from 0 to 10000000, once per player and match (a repeat is refused with 409); a
+//        score for a tournament's newest match opens the tournament's next round
+//   GET  /v2/index.php?token=&match=&version=&url=              the portal page; it offers the
+//        open matches the signed-in player has no score for
 //   GET  / /privacy-policy.html /terms-of-use.html /download.html /flags/<code>.png /images/...
 //
-// Development endpoints (JSON; answered to loopback clients only; never faulted):
+// Development endpoints (JSON; answered to loopback clients only; never faulted; a POST must be
+// a url-encoded form and is refused when a browser says it comes from another site):
 //   GET  /dev/requests[?path=P]  requests to the platform endpoints and the portal page, oldest
 //        first: {"requests":[{"id","path","fields":[{"name","value"}],"outcome"}]}; fields in
 //        wire order, a "token" value as "sha256:<digest>"; outcome "accepted", "served ...",
@@ -17,7 +21,8 @@
 //   POST /dev/faults  path=P&mode=M[&ms=N]: from now on answer requests to path P with mode M:
 //        "500" HTTP 500; "delay" the normal answer N ms late (N <= 60000); "malformed" HTTP 200
 //        with broken JSON; "incorrect" HTTP 200 with the text "incorrect"; "drop" close the
-//        connection without a reply. Apart from a delay, a faulted request has no effect but
+//        connection without a reply; "endless" HTTP 200 with a picture's content type and a
+//        body that never ends. Apart from a delay, a faulted request has no effect but
 //        its journal entry.
 //   POST /dev/faults/clear [path=P]  switch off the fault at P, or every fault
 //   POST /dev/matches  game=KEY: a new tournament, listed last, with one open match of the game
@@ -49,6 +54,15 @@ bool IsForm(const httplib::Request& request) {
          request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
 }
 
+// A page of another site can make a browser post a form here; a browser says where a request
+// comes from, and no other client sends these headers.
+bool IsCrossSite(const httplib::Request& request) {
+  const std::string site = request.get_header_value("Sec-Fetch-Site");
+  if (!site.empty() && site != "same-origin" && site != "none") return true;
+  const std::string origin = request.get_header_value("Origin");
+  return !origin.empty() && origin != "http://" + request.get_header_value("Host");
+}
+
 bool IsLoopback(const std::string& address) {
   return address.starts_with("127.") || address == "::1" || address.starts_with("::ffff:127.");
 }
@@ -56,7 +70,12 @@ bool IsLoopback(const std::string& address) {
 void Send(const httplib::Request& request, const Reply& reply, httplib::Response& response) {
   if (reply.dropConnection) DropConnection(request.local_port, request.remote_port);
   response.status = reply.status;
-  response.set_content(reply.body, reply.contentType);
+  if (!reply.endless) return response.set_content(reply.body, reply.contentType);
+  response.set_chunked_content_provider(reply.contentType,
+                                        [](std::size_t, httplib::DataSink& sink) {
+                                          static const std::string kChunk(64 * 1024, '\x7f');
+                                          return sink.write(kChunk.data(), kChunk.size());
+                                        });
 }
 
 }  // namespace
@@ -118,12 +137,17 @@ httplib::Server::Handler Router::Recorded(Endpoint endpoint) {
 
 httplib::Server::Handler Router::Development(Endpoint endpoint) {
   return [endpoint](const httplib::Request& request, httplib::Response& response) {
-    const Reply reply =
-        IsLoopback(request.remote_addr)
-            ? endpoint(FieldsOf(request))
-            : Reply::Json({{"error", "development endpoints answer loopback only"}}, 403);
-    Send(request, reply, response);
+    Send(request, DevelopmentAnswer(request, endpoint), response);
   };
+}
+
+Reply Router::DevelopmentAnswer(const httplib::Request& request, const Endpoint& endpoint) {
+  if (!IsLoopback(request.remote_addr))
+    return Reply::Json({{"error", "development endpoints answer loopback only"}}, 403);
+  if (request.method == "POST" && IsCrossSite(request))
+    return Reply::Json({{"error", "development endpoints refuse posts from other sites"}}, 403);
+  if (!IsForm(request)) return Reply::Json({{"error", "not a url-encoded form"}}, 415);
+  return endpoint(FieldsOf(request));
 }
 
 httplib::Server::Handler Router::Files() {
@@ -152,6 +176,10 @@ Reply Router::Answer(const std::string& path, const FormFields& fields, const En
       break;
     case Fault::Kind::Drop:
       reply.dropConnection = true;
+      break;
+    case Fault::Kind::Endless:
+      reply = {200, "image/png", {}};
+      reply.endless = true;
       break;
   }
   reply.outcome = "fault: " + fault->Name();

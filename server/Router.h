@@ -28,6 +28,7 @@ class Router {
   httplib::Server::Handler Recorded(Endpoint endpoint);
   httplib::Server::Handler Development(Endpoint endpoint);
   httplib::Server::Handler Files();
+  static Reply DevelopmentAnswer(const httplib::Request& request, const Endpoint& endpoint);
   // The endpoint's reply, or the fault switched on for the path.
   Reply Answer(const std::string& path, const FormFields& fields, const Endpoint& endpoint);
 

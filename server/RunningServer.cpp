@@ -5,13 +5,20 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "server/ConnectionPool.h"
 #include "server/Connections.h"
 
 namespace server {
 
 namespace {
 
-constexpr std::size_t kRequestThreads = 32;
+// Far more than the app and its tests hold at once; a flood of slow clients beyond it waits.
+constexpr std::size_t kRequestThreads = 512;
+// How long a client may leave the server waiting for the next bytes of a request (headers or
+// body), or between two requests on a kept-alive connection, before it is cut off.
+constexpr auto kReadTimeout = std::chrono::seconds(5);
+constexpr auto kWriteTimeout = std::chrono::seconds(5);
+constexpr time_t kKeepAliveSeconds = 5;
 constexpr std::size_t kMaxBody = 1 << 20;  // far above any form the app sends
 
 int Bind(httplib::Server& http, const std::string& host, int port) {
@@ -35,8 +42,11 @@ RunningServer::RunningServer(PlatformStore& store, const std::string& host, int 
   http_.set_tcp_nodelay(true);
   http_.set_keep_alive_max_count(100'000);
   http_.set_payload_max_length(kMaxBody);
-  // Kept-alive connections each hold a request thread; the default pool is 8 threads.
-  http_.new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
+  http_.set_read_timeout(kReadTimeout);
+  http_.set_write_timeout(kWriteTimeout);
+  http_.set_keep_alive_timeout(kKeepAliveSeconds);
+  // Each connection holds a request thread while it lasts; the default pool is 8 fixed threads.
+  http_.new_task_queue = [] { return new ConnectionPool(kRequestThreads); };
   // The default adds SO_REUSEPORT, which lets a second server share the port unnoticed.
   http_.set_socket_options([](socket_t socket) {
     int yes = 1;

@@ -24,8 +24,18 @@ ScoreBook::ScoreBook(Database& database) : database_(database) {
   )");
 }
 
-void ScoreBook::Record(const ScoreRecord& score) {
-  auto lock = database_.Lock();
+bool ScoreBook::Record(ScoreRecord& score) {
+  auto lock = database_.Lock();  // the check and the insert are one step for concurrent repeats
+  const bool repeat = score.accepted && LatestAcceptedLocked(score.uid, score.matchId);
+  if (repeat) {
+    score.accepted = false;
+    score.reason = "a score for this match is already recorded";
+  }
+  Insert(score);
+  return !repeat;
+}
+
+void ScoreBook::Insert(const ScoreRecord& score) {
   database_
       .Prepare(
           "INSERT INTO scores (uid, score, match_id, end_flag, tour_id, accepted, reason) "
@@ -51,6 +61,11 @@ std::vector<ScoreRecord> ScoreBook::List() {
 std::optional<ScoreRecord> ScoreBook::LatestAccepted(std::string_view uid,
                                                      std::string_view matchId) {
   auto lock = database_.Lock();
+  return LatestAcceptedLocked(uid, matchId);
+}
+
+std::optional<ScoreRecord> ScoreBook::LatestAcceptedLocked(std::string_view uid,
+                                                           std::string_view matchId) {
   auto query = database_.Prepare(std::string(kColumns) +
                                  "WHERE accepted AND uid = ?1 AND match_id = ?2 "
                                  "ORDER BY id DESC LIMIT 1");

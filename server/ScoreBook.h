@@ -26,11 +26,17 @@ class ScoreBook {
  public:
   explicit ScoreBook(Database& database);
 
-  void Record(const ScoreRecord& score);
+  // Records the score. An accepted one stays accepted only while the player has no accepted
+  // score for the match yet: a repeat is recorded as refused, the first one kept, and the
+  // result is false.
+  bool Record(ScoreRecord& score);
   std::vector<ScoreRecord> List();
   std::optional<ScoreRecord> LatestAccepted(std::string_view uid, std::string_view matchId);
 
  private:
+  void Insert(const ScoreRecord& score);
+  std::optional<ScoreRecord> LatestAcceptedLocked(std::string_view uid, std::string_view matchId);
+
   Database& database_;
 };
 

@@ -43,8 +43,9 @@ engine::Routine PortalShares::ShareToWhatsApp() {
 engine::Routine PortalShares::SharePicture(std::string address) {
   co_await engine::WaitForEndOfFrame{};
   if (!PageLoader::IsWebAddress(address)) co_return;
-  auto download = engine::WebRequest::Get(address)->Send();
-  co_await download;
+  auto download = engine::WebRequest::Get(address, engine::WebAnswer::Picture);
+  download->RefuseLocalFiles();  // the address comes from the portal page
+  co_await download->Send();
   if (download->Result() != engine::WebRequestResult::Success) co_return;
   const std::filesystem::path picture =
       std::filesystem::path(engine::Application::PersistentDataPath()) / kPictureFile;

@@ -28,6 +28,7 @@ void ListOfCont::LoadWhenShown() {
 
 engine::Routine ListOfCont::LoadFlag() {
   auto request = engine::WebRequest::GetTexture(entry_.flag);
+  request->RefuseLocalFiles();  // the address comes from the platform
   co_await request->Send();
   waiting_ = false;
   if (request->Result() != engine::WebRequestResult::Success) {

@@ -31,8 +31,8 @@ void WebRequest::HeaderListDeleter::operator()(curl_slist* list) const {
   curl_slist_free_all(list);
 }
 
-WebRequest::WebRequest(std::string url, std::string method)
-    : url_(std::move(url)), method_(std::move(method)) {
+WebRequest::WebRequest(std::string url, std::string method, WebAnswer answer)
+    : url_(std::move(url)), method_(std::move(method)), maximumBytes_(MaximumAnswerBytes(answer)) {
   EnsureCurlGlobal();
   easy_.reset(curl_easy_init());
   if (!easy_) throw std::runtime_error("libcurl could not make a request handle");
@@ -49,6 +49,8 @@ void WebRequest::SetUpTransfer() {
   // A server must not be able to point a request at a local file.
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  // An announced length above the bound fails before the body starts.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumBytes_));
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -66,24 +68,29 @@ void WebRequest::SetFormBody(const std::string& body) {
   headers = curl_slist_append(headers, "Expect:");
   headers_.reset(headers);
   curl_easy_setopt(easy_.get(), CURLOPT_HTTPHEADER, headers_.get());
+  // libcurl re-sends a request whose kept-alive connection died before any answer; a POST may
+  // already have been acted on, so it gets a connection of its own, which is never retried.
+  curl_easy_setopt(easy_.get(), CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(easy_.get(), CURLOPT_FORBID_REUSE, 1L);
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET"));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebAnswer answer) {
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "GET", answer));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
-  std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), "POST"));
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form,
+                                             WebAnswer answer) {
+  std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), "POST", answer));
   request->SetFormBody(form.Encoded());
   return request;
 }
 
 std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "HEAD"));
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), "HEAD", WebAnswer::Reply));
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
-  auto request = Get(std::move(url));
+  auto request = Get(std::move(url), WebAnswer::Picture);
   request->decodesTexture_ = true;
   return request;
 }
@@ -109,6 +116,11 @@ double WebRequest::CheckedTimeout(double seconds) {
 void WebRequest::SetTimeout(double seconds) {
   if (sent_) throw std::logic_error("a web request's timeout must be set before it is sent");
   timeout_ = CheckedTimeout(seconds);
+}
+
+void WebRequest::RefuseLocalFiles() {
+  if (sent_) throw std::logic_error("a web request's schemes must be set before it is sent");
+  curl_easy_setopt(easy_.get(), CURLOPT_PROTOCOLS_STR, "http,https");
 }
 
 void WebRequest::ApplyTimeout(double seconds) {
@@ -176,6 +188,10 @@ float WebRequest::DownloadProgress() const {
 void WebRequest::Finish(int curlCode) {
   curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
   const auto code = static_cast<CURLcode>(curlCode);
+  if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+    body_ = std::string();  // what arrived is of no use and may be large
+    return Complete(WebRequestResult::ConnectionError, TooLargeError());
+  }
   if (code != CURLE_OK)
     return Complete(WebRequestResult::ConnectionError, curl_easy_strerror(code));
   if (responseCode_ >= 400) {
@@ -190,6 +206,10 @@ void WebRequest::Finish(int curlCode) {
     }
   }
   Complete(WebRequestResult::Success, {});
+}
+
+std::string WebRequest::TooLargeError() const {
+  return "The answer is larger than " + std::to_string(maximumBytes_) + " bytes";
 }
 
 void WebRequest::Complete(WebRequestResult result, std::string error) {
@@ -209,8 +229,14 @@ void WebRequest::RunCallbacks() {
 }
 
 std::size_t WebRequest::WriteBody(char* data, std::size_t size, std::size_t count, void* self) {
-  static_cast<WebRequest*>(self)->body_.append(data, size * count);
-  return size * count;
+  auto& request = *static_cast<WebRequest*>(self);
+  const std::size_t length = size * count;
+  if (length > request.maximumBytes_ - request.body_.size()) {
+    request.tooLarge_ = true;
+    return 0;  // anything short of the length given ends the transfer at once
+  }
+  request.body_.append(data, length);
+  return length;
 }
 
 std::size_t WebRequest::ReadHeader(char* data, std::size_t size, std::size_t count, void* self) {

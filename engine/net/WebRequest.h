@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/WebAnswer.h"
 #include "engine/net/WebForm.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routines/Awaitable.h"
@@ -30,16 +31,20 @@ enum class WebRequestResult {
 // One HTTP request (or a file:// read), made by the static makers and started with Send. It runs
 // on the current engine's pump and finishes on the main thread; a routine can co_await it.
 // Until it is done, the pump keeps it alive, so a request can be sent and forgotten.
+// Its body is bounded by the kind of answer it waits for; redirects lead to http and https only.
+// A POST is never sent twice: it goes on a connection of its own, which the transport cannot
+// retry on.
 class WebRequest final : public AwaitableOperation,
                          public std::enable_shared_from_this<WebRequest> {
  public:
   using Callback = std::function<void(WebRequest&)>;
 
-  static std::shared_ptr<WebRequest> Get(std::string url);
+  static std::shared_ptr<WebRequest> Get(std::string url, WebAnswer answer = WebAnswer::File);
   // A form POST: the fields url-encoded in the order they were added.
-  static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
+  static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form,
+                                          WebAnswer answer = WebAnswer::Reply);
   static std::shared_ptr<WebRequest> Head(std::string url);
-  // A GET whose answer is decoded into Texture().
+  // A GET whose answer, a picture, is decoded into Texture().
   static std::shared_ptr<WebRequest> GetTexture(std::string url);
   // A HEAD run on the calling thread: it is done when this returns. Without a timeout, the current
   // engine's default (30 s when no engine runs).
@@ -54,6 +59,9 @@ class WebRequest final : public AwaitableOperation,
   std::shared_ptr<WebRequest> Send();
   // Before Send: how long the whole request may take. Without it, the engine's default.
   void SetTimeout(double seconds);
+  // Before Send: the address came from outside the app (the platform, a page), so it may lead to
+  // http and https only; a file: address then fails as a connection error.
+  void RefuseLocalFiles();
   // Runs once the request is done, on the main thread; at once when it already is.
   void OnCompleted(Callback callback);
   // Ends a request in flight as a connection error "Request aborted"; its callbacks still run.
@@ -86,13 +94,14 @@ class WebRequest final : public AwaitableOperation,
     void operator()(curl_slist* list) const;
   };
 
-  WebRequest(std::string url, std::string method);
+  WebRequest(std::string url, std::string method, WebAnswer answer);
   static double CheckedTimeout(double seconds);
   void SetUpTransfer();
   void SetFormBody(const std::string& body);
   void ApplyTimeout(double seconds);
   void MarkSent();
   void Finish(int curlCode);
+  std::string TooLargeError() const;
   void Complete(WebRequestResult result, std::string error);
   void RunCallbacks();
   static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* self);
@@ -103,6 +112,8 @@ class WebRequest final : public AwaitableOperation,
   std::unique_ptr<CURL, EasyDeleter> easy_;
   std::unique_ptr<curl_slist, HeaderListDeleter> headers_;
   bool decodesTexture_ = false;
+  std::size_t maximumBytes_;
+  bool tooLarge_ = false;
   bool sent_ = false;
   bool disposed_ = false;
   std::optional<double> timeout_;

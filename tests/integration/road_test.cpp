@@ -35,7 +35,8 @@ TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
   options.seed = 7;
   EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
   EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game wave, match id 42, score "));
-  EXPECT_THAT(out.str(), testing::HasSubstr("match 2: game wave, match id 42, score "));
+  // A player scores once per match: the second run plays the round the first one opened.
+  EXPECT_THAT(out.str(), testing::HasSubstr("match 2: game wave, match id 49, score "));
 }
 
 TEST(HeadlessRoadTest, EveryGameTheAppCarriesPlaysAMatchToItsRecordedScore) {

@@ -73,9 +73,9 @@ TEST_P(SignInRoadsTest, FreshInstallSignsInAndOpensThePortalWithTheServersUidAnd
   auto score = PostForm("/playAPI/v1/updateScore", {{"token", token},
                                                     {"score", "1"},
                                                     {"uid", uid},
-                                                    {"match_id", ""},
+                                                    {"match_id", "42"},
                                                     {"end", "1"},
-                                                    {"tour_id", ""}});
+                                                    {"tour_id", "7"}});
   EXPECT_EQ(score->ResponseCode(), 200) << score->Text();
   ASSERT_TRUE(StepUntil([&] { return !Requests("/v2/index.php").empty(); }));
   const auto portal = Requests("/v2/index.php").back()["fields"];

@@ -33,7 +33,11 @@ std::shared_ptr<Vantor_FMDownloadObject> Vantor_FMDownloadObject::CreateRequest(
   for (const auto& url : batch->Urls) {
     if (Vantor_FileManager::IsFileDownloaded(url)) continue;
     if (k >= tag.size()) k = 0;
-    batch->Requests.push_back(engine::WebRequest::Get(WebAddress::Absolute(url + "?p=" + tag[k])));
+    const auto answer = Vantor_FileManager::GetFileType(url) == EFileType::Image
+                            ? engine::WebAnswer::Picture
+                            : engine::WebAnswer::File;
+    batch->Requests.push_back(
+        engine::WebRequest::Get(WebAddress::Absolute(url + "?p=" + tag[k]), answer));
     ++k;
   }
   return batch;

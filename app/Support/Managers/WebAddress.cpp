@@ -66,21 +66,34 @@ int HexValue(char c) {
              : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
-// Unreserved characters, sub-delimiters, ':' and '@' stand as they are, with `extra`.
-std::string Encode(std::string_view text, std::string_view extra) {
-  static constexpr std::string_view kAllowed = "-._~!$&'()*+,;=:@";
+bool IsUnreserved(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' ||
+         c == '~';
+}
+
+char Unescaped(std::string_view text, std::size_t i) {
+  return static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+}
+
+constexpr std::string_view kSubDelimiters = "!$&'()*+,;=";
+
+// One spelling for every character: unreserved ones stand as they are (escaped ones are
+// decoded, so "%2e" is a dot), `allowed` ones too, every other byte is escaped in upper case.
+// Applying it twice changes nothing.
+std::string EncodeOnly(std::string_view text, std::string_view allowed) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string encoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (IsEscapeAt(text, i)) {
+    if (IsEscapeAt(text, i) && IsUnreserved(Unescaped(text, i))) {
+      encoded += Unescaped(text, i);
+      i += 2;
+    } else if (IsEscapeAt(text, i)) {
       encoded += '%';
       encoded += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
       encoded += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 2])));
       i += 2;
-    } else if (std::isalnum(static_cast<unsigned char>(c)) ||
-               kAllowed.find(c) != std::string_view::npos ||
-               extra.find(c) != std::string_view::npos) {
+    } else if (IsUnreserved(c) || allowed.find(c) != std::string_view::npos) {
       encoded += c;
     } else {
       const auto byte = static_cast<unsigned char>(c);
@@ -90,6 +103,19 @@ std::string Encode(std::string_view text, std::string_view extra) {
     }
   }
   return encoded;
+}
+
+// Sub-delimiters, ':' and '@' stand as they are, with `extra`.
+std::string Encode(std::string_view text, std::string_view extra) {
+  return EncodeOnly(text, std::string(kSubDelimiters) + ":@" + std::string(extra));
+}
+
+// A host in lower case; outside brackets a ':' would read as a port, so it is escaped.
+std::string NormalHost(std::string_view host) {
+  const bool bracketed = host.starts_with('[') && host.ends_with(']');
+  const std::string allowed = std::string(kSubDelimiters) + (bracketed ? ":[]" : "");
+  // Lower case after decoding ("%41" is "a"), escapes in upper case again afterwards.
+  return EncodeOnly(Lower(EncodeOnly(host, allowed)), allowed);
 }
 
 void DropLastSegment(std::string& output) {
@@ -139,7 +165,7 @@ std::string NormalAuthority(std::string_view authority, const std::string& schem
   }
   const bool defaultPort =
       port.empty() || (scheme == "http" && port == "80") || (scheme == "https" && port == "443");
-  return userInfo + Encode(Lower(authority), "[]") + (defaultPort ? "" : ":" + std::string(port));
+  return userInfo + NormalHost(authority) + (defaultPort ? "" : ":" + Encode(port, ""));
 }
 
 }  // namespace
@@ -154,7 +180,11 @@ std::string WebAddress::Absolute(std::string_view url) {
     absolute += "//" + NormalAuthority(*parts->authority, scheme);
     if (path.empty()) path = "/";
   }
-  absolute += Encode(path.starts_with('/') ? RemoveDotSegments(path) : std::string(path), "/");
+  std::string normalPath = Encode(path, "/");
+  if (normalPath.starts_with('/')) normalPath = RemoveDotSegments(normalPath);
+  // Without an authority a path beginning "//" would read as one on the next pass.
+  if (!parts->authority && normalPath.starts_with("//")) normalPath = "/." + normalPath;
+  absolute += normalPath;
   if (parts->query) absolute += "?" + Encode(*parts->query, "/?");
   if (parts->fragment) absolute += "#" + Encode(*parts->fragment, "/?");
   return absolute;
@@ -185,7 +215,7 @@ std::string WebAddress::Unescape(std::string_view text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (IsEscapeAt(text, i)) {
-      plain += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      plain += Unescaped(text, i);
       i += 2;
     } else {
       plain += text[i];

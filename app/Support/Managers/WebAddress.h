@@ -9,9 +9,11 @@ namespace Support::Managers {
 // The pieces of a web address that the file cache reads, and its one normalised spelling.
 class WebAddress {
  public:
-  // Scheme and host in lower case, no default port, "/" for an empty path, dot segments
-  // resolved, characters that may not stand in an address percent-encoded (escapes in upper
-  // case). Text without a scheme comes back as it is.
+  // One spelling per address, so one file gets one cache name: scheme and host in lower case, no
+  // default port, "/" for an empty path, escapes of unreserved characters decoded (a "%2e" step
+  // is a dot), dot segments resolved, characters that may not stand in an address escaped
+  // (escapes in upper case). A normalised address comes back unchanged. Text without a scheme
+  // comes back as it is.
   static std::string Absolute(std::string_view url);
   // In lower case; empty when there is none.
   static std::string Scheme(std::string_view url);

@@ -29,7 +29,9 @@ void Vantor_UIRemoteImage::OnEnable() {
   Invoke(&Vantor_UIRemoteImage::LoadImage, kLoadDelay);
 }
 
+// Delayed calls outlive disabling: a load still pending would ask again, with callbacks.
 void Vantor_UIRemoteImage::OnDisable() {
+  CancelInvoke(&Vantor_UIRemoteImage::LoadImage);
   Vantor_FileManager::RemoveReference(this);
   IsVisible = false;
 }

@@ -2,6 +2,7 @@
 // return to the portal 1.5 s of game time later.
 #include "app/Shell/UpdateScoreScript.h"
 #include "engine/net/WebForm.h"
+#include "engine/net/WebRequests.h"
 #include "engine/time/Time.h"
 #include "tests/app/Shell/ShellTest.h"
 
@@ -83,6 +84,28 @@ TEST_F(HandBackTest, TwoHandBacksInARowSendTwoRequestsForTheSameMatch) {
   ASSERT_TRUE(StepUntil([&] { return Scores().size() == 2; }));
   EXPECT_EQ(Fields(Scores()[0])[3].second, "42");
   EXPECT_EQ(Fields(Scores()[1])[3].second, "42");
+}
+
+// The platform records each score and drops the connection unanswered; the portal loads between
+// the hand-backs leave kept-alive connections the transport would otherwise retry the post on.
+TEST_F(HandBackTest, ScoresWhoseRepliesAreLostAreSentOnceEach) {
+  engine::WebForm fault;
+  fault.AddField("path", "/playAPI/v1/updateScore");
+  fault.AddField("mode", "drop");
+  auto set = engine::WebRequest::Post(server.BaseUrl() + "/dev/faults", fault)->Send();
+  ASSERT_TRUE(StepUntil([&] { return set->IsDone(); }));
+  Prefs::SetString(Shell::Keys::kMatchId, "42");
+  Prefs::SetString(Shell::Keys::kTourId, "7");
+  for (std::size_t round = 1; round <= 3; ++round) {
+    OpenPortal();
+    Enter();
+    // Any re-send would happen before the post ends.
+    ASSERT_TRUE(StepUntil([&] {
+      return ActiveScene() == "Portal" && engine::WebRequests::Current().InFlightCount() == 0;
+    }));
+    EXPECT_EQ(Scores().size(), round);
+  }
+  for (const auto& score : Scores()) EXPECT_EQ(score["outcome"], "fault: drop");
 }
 
 TEST_F(HandBackTest, ANetworkDropAbandonsTheReturn) {

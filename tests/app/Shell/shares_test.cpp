@@ -7,6 +7,8 @@
 #include "app/Shell/PopUp.h"
 #include "app/Shell/Share.h"
 #include "app/Shell/Terms.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequests.h"
 #include "engine/ui/Text.h"
 #include "tests/app/Shell/ShellTest.h"
 
@@ -56,6 +58,23 @@ TEST_F(SharesTest, AFailedPictureDownloadSharesNothing) {
   Post(*view, "imgshare~Text~not-an-address");
   Frames(30);
   EXPECT_THAT(Journal().Of("NativeShare"), ElementsAre());
+}
+
+TEST_F(SharesTest, APictureThatNeverEndsIsGivenUpAtThePictureBoundAndSharesNothing) {
+  engine::WebForm fault;
+  fault.AddField("path", "/images/trophy.png");
+  fault.AddField("mode", "endless");
+  auto set = engine::WebRequest::Post(server.BaseUrl() + "/dev/faults", fault)->Send();
+  ASSERT_TRUE(StepUntil([&] { return set->IsDone(); }));
+  auto view = OpenPortal();
+  Journal().Clear();
+  Post(*view, "imgshare~Text~" + server.BaseUrl() + "/images/trophy.png");
+  Frames(2);
+  ASSERT_TRUE(StepUntil([] { return engine::WebRequests::Current().InFlightCount() == 0; }));
+  Frames(2);
+  EXPECT_THAT(Journal().Of("NativeShare"), ElementsAre());
+  EXPECT_FALSE(std::filesystem::exists(
+      std::filesystem::path(engine::Application::PersistentDataPath()) / "share.png"));
 }
 
 TEST_F(SharesTest, TermsShowsTheWebSiteFullScreenAndPopUpTheStoredPageLower) {

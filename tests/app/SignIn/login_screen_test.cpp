@@ -5,6 +5,8 @@
 #include "app/SignIn/BackVeriyScreen.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "tests/app/SignIn/SignInTest.h"
 
@@ -185,6 +187,30 @@ TEST_F(FlagRowTest, AFailingFlagLogsAndLeavesOnlyItsRowEmpty) {
   EXPECT_EQ(bad.nameCont->GetText(), "");
   EXPECT_EQ(bad.image->GetSprite(), nullptr);
   EXPECT_EQ(engine::Log::Count("WWW ERROR "), 1);
+}
+
+// The platform's list names the flags: a local file or an endless picture is a failing flag.
+TEST_F(FlagRowTest, AFlagThatIsALocalFileOrNeverEndsFailsLikeAnyOther) {
+  server.Start();
+  engine::WebForm fault;
+  fault.AddField("path", "/flags/in.png");
+  fault.AddField("mode", "endless");
+  auto set = engine::WebRequest::Post(server.BaseUrl() + "/dev/faults", fault)->Send();
+  ASSERT_TRUE(StepUntil([&] { return set->IsDone(); }));
+  std::vector<SignIn::ListOfCont*> rows;
+  for (const std::string& flag :
+       {std::string("file:///dev/zero"), std::string("file:///etc/passwd"),
+        server.BaseUrl() + "/flags/in.png"}) {
+    rows.push_back(&MakeRow());
+    rows.back()->SetData({"1", "India", "+91", "IN", flag});
+  }
+  ASSERT_TRUE(StepUntil([] { return engine::Log::Count("WWW ERROR ") == 3; }));
+  EXPECT_EQ(engine::Log::Count("WWW ERROR Unsupported protocol"), 2);
+  EXPECT_TRUE(engine::Log::Contains("WWW ERROR The answer is larger than"));
+  for (const auto* row : rows) {
+    EXPECT_EQ(row->nameCont->GetText(), "");
+    EXPECT_EQ(row->image->GetSprite(), nullptr);
+  }
 }
 
 TEST_F(FlagRowTest, AnEmptyFlagAddressIsAFailureNotACrash) {

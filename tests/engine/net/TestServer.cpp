@@ -121,6 +121,26 @@ void TestServer::Route() {
   server_.Get("/image.png", [this](const httplib::Request&, httplib::Response& response) {
     response.set_content(png_, "image/png");
   });
+  const auto endless = [this](std::size_t, httplib::DataSink& sink) {
+    static const std::string chunk(64 * 1024, 'z');
+    if (stopping_ || !sink.write(chunk.data(), chunk.size())) return false;
+    endlessBytes_ += chunk.size();
+    return true;
+  };
+  server_.Get("/endless", [endless](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/octet-stream", endless);
+  });
+  server_.Get("/announced",
+              [endless](const httplib::Request& request, httplib::Response& response) {
+                response.set_content_provider(
+                    std::stoull(request.get_param_value("n")), "application/octet-stream",
+                    [endless](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                      return endless(offset, sink);
+                    });
+              });
+  server_.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("file:///etc/passwd");
+  });
 }
 
 }  // namespace testing_support

@@ -28,6 +28,9 @@ struct ReceivedRequest {
 //   GET  /sleep?ms=N    answers after N ms
 //   GET  /slow          kSlowSize bytes in chunks, with pauses between them
 //   GET  /image.png     kImage encoded as PNG
+//   GET  /endless       bytes without end and without a length, until the client goes away
+//   GET  /announced?n=N announces a body of N bytes, then sends bytes until the client goes
+//   GET  /to-file       302 to file:///etc/passwd
 class TestServer {
  public:
   static constexpr std::size_t kSlowSize = 64 * 1024;
@@ -44,6 +47,8 @@ class TestServer {
   int EchoCount() const { return echoes_; }
   // How many /slow answers stopped before their end (the client went away).
   int CutStreams() const { return cutStreams_; }
+  // Bytes sent by /endless and /announced so far.
+  std::size_t EndlessBytes() const { return endlessBytes_; }
   // "METHOD /path" of each request to /text.
   std::vector<std::string> Methods() const;
 
@@ -62,6 +67,7 @@ class TestServer {
   std::vector<std::string> methods_;
   std::atomic<int> echoes_ = 0;
   std::atomic<int> cutStreams_ = 0;
+  std::atomic<std::size_t> endlessBytes_ = 0;
   std::atomic<bool> stopping_ = false;
   std::string png_;
 };

@@ -107,12 +107,16 @@ TEST_F(RemoteImageTest, LeavingTheViewCancelsTheDownloadAndSaysSo) {
 }
 
 TEST_F(RemoteImageTest, DisabledDuringTheDownloadItHearsNothingButTheFileIsCached) {
-  Vantor_UIRemoteImage& picture = MakeImage(true);
   SetFault("/images/trophy.png", "delay", 300);
+  Vantor_UIRemoteImage& picture = MakeImage(true);
   const std::string url = Url("/images/trophy.png");
   picture.SetImageURL(url);
   picture.SetEnabled(false);
+  // The load scheduled when it was enabled comes due while the download still runs.
+  RunSeconds(2);
+  ASSERT_FALSE(Vantor_FileManager::CurrentDownloads().empty());
   ASSERT_TRUE(StepUntil([&] { return Vantor_FileManager::CurrentDownloads().empty(); }));
+  RunSeconds(2);
   EXPECT_TRUE(Vantor_FileManager::IsFileDownloaded(url));
   EXPECT_EQ(Shown(picture), "(nothing)");
   EXPECT_FALSE(engine::Log::Contains("Fail to download"));
@@ -143,6 +147,7 @@ TEST_P(BadPictureTest, KeepsTheLastPictureAndLogsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadPictureTest,
                          testing::Values(BadPictureCase{"incorrect", "Texture Size too small"},
-                                         BadPictureCase{"500", "Fail to download : "}));
+                                         BadPictureCase{"500", "Fail to download : "},
+                                         BadPictureCase{"endless", "Fail to download : "}));
 
 }  // namespace

@@ -1,6 +1,10 @@
 // What a URL says to the cache: its kind, format, name, normal form and cache path.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/Support/Managers/WebAddress.h"
 #include "app/Support/Utils/Vantor_Utilities.h"
 #include "tests/app/Support/Managers/FileManagerTest.h"
@@ -62,7 +66,8 @@ TEST_F(FileAddressTest, SpellingsOfOneAddressShareOneCacheFile) {
   const auto path = Vantor_FileManager::GetFilePath("http://example.com/a/pic.png");
   for (const char* spelling :
        {"HTTP://Example.COM:80/a/pic.png", "http://example.com/a/./b/../pic.png",
-        "http://example.com/x/../a/pic.png"}) {
+        "http://example.com/x/../a/pic.png", "http://example.com/x/%2e%2E/a/pic.png",
+        "http://example.com/x/.%2e/a/%2e/pic.png", "http://%65xample.com/%61/pic.png"}) {
     EXPECT_EQ(Vantor_FileManager::GetFilePath(spelling), path) << spelling;
   }
   EXPECT_NE(Vantor_FileManager::GetFilePath("http://example.com/b/pic.png"), path);
@@ -91,13 +96,73 @@ TEST(WebAddress, AbsoluteIsTheOneNormalSpelling) {
       {"https://h:443", "https://h/"},
       {"https://h:8443/x", "https://h:8443/x"},
       {"http://h/a b.png?q=1 2#f", "http://h/a%20b.png?q=1%202#f"},
-      {"http://h/%7e%2f.png", "http://h/%7E%2F.png"},
+      {"http://h/%7e%2f%c3.png", "http://h/~%2F%C3.png"},
+      {"http://h/a/%2e%2e/%2E/b.png", "http://h/b.png"},
+      {"d://::", "d://%3A/"},
+      {"d:/.//x", "d:/.//x"},
+      {"http://[::1]:8080/x", "http://[::1]:8080/x"},
       {"http://h/../../x.png", "http://h/x.png"},
       {"file:///tmp/a/../b.json", "file:///tmp/b.json"},
       {"http://h/p.png?x=1?p=7", "http://h/p.png?x=1?p=7"},
       {"no scheme.png", "no scheme.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(WebAddress::Absolute(c.url), c.absolute) << c.url;
+}
+
+// Addresses from outside, nasty or broken; the normal form must be a fixed point.
+TEST(WebAddress, NormalisingTwiceChangesNothing) {
+  std::vector<std::string> inputs = {
+      "d://::",
+      "d://:::/",
+      "d:/.//x",
+      "d:/..//x",
+      "d:////x",
+      "d://",
+      "d:",
+      "d:?#",
+      "a:%",
+      "a:%2",
+      "a:%%32%65",
+      "http://h/%2e%2e/%2e%2e/x",
+      "http://h/.%2e/./%2E.",
+      "http://h/a/..%2f..",
+      "http://u@v@h:1:2/p",
+      "http://[::1]:80",
+      "http://[::1",
+      "http://h:]/",
+      "http://h:[/",
+      "http://H%41:0080/",
+      "http://%5B::1%5D/",
+      "http://h/a?b?c#d#e",
+      "http://h/#%2e%2e",
+      "file:///tmp/../../etc/passwd",
+      "file:%2e%2e/x",
+      "HTTP://h/%7e~%7E",
+      "x:/./../.././",
+      "x://h/a/b/c/../../../../d",
+      "x:a/../b",
+      "x:/%00/%ff",
+      "x://h\\..\\y",
+      "x:// /",
+  };
+  // And many mixtures of the pieces such addresses are made of.
+  const std::vector<std::string> pieces = {"/",  ".", "..", "%2e", "%2E", ":", "@",   "[", "]",
+                                           "//", "?", "#",  "%",   "%4",  "a", "%41", "~", " "};
+  std::uint32_t state = 2463534242u;
+  for (int n = 0; n < 3000; ++n) {
+    std::string url = n % 2 ? "d:" : "http://";
+    for (int k = 0; k < 8; ++k) {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      url += pieces[state % pieces.size()];
+    }
+    inputs.push_back(url);
+  }
+  for (const auto& url : inputs) {
+    const std::string once = WebAddress::Absolute(url);
+    EXPECT_EQ(WebAddress::Absolute(once), once) << url;
+  }
 }
 
 TEST(WebAddress, OnlyHttpHttpsAndFileAreFetched) {
