@@ -16,6 +16,10 @@ class InputManager : public Singleton<InputManager> {
   // events off for delay seconds of real time.
   bool canInput(float delay = kGateSeconds, bool blocking = true);
 
+  // A gate that goes with its scene leaves input on: the pointer events it turned off belong to
+  // the whole app, and the next scene would otherwise take no tap.
+  void OnDisable() override;
+
  private:
   engine::Routine EnableAfter(float delay);
 };

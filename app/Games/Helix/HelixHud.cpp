@@ -110,6 +110,8 @@ void Menus(GameObject& canvas, Base& tower, UI& ui, HelixHud::Made& made) {
   made.failMenu = &fail;
 
   GameObject& win = Menu(canvas, "Win Menu");
+  // An announcement: the pause button and the pause menu stay in reach while it shows.
+  win.GetComponent<engine::Image>()->SetRaycastTarget(false);
   made.levelText = &WhiteLabel(win, "Level Passed", "", {0.5f, 0.6f}, {480, 90}, 46);
   made.winMenu = &win;
 }

@@ -258,7 +258,9 @@ void Balls(Base& tower, const HelixHud::Made& hud, const Sounds& sounds, const P
     GameObject* ball = engine::Instantiate(*model, {0, kBallStartY, HelixTemplates::kBallZ},
                                            engine::Quaternion::Identity());
     ball->SetActive(false);
-    Dress(*ball->GetComponent<mc>(), hud, sounds, palette);
+    mc& dressed = *ball->GetComponent<mc>();
+    Dress(dressed, hud, sounds, palette);
+    dressed.FailParticle = tower.FailParticle;
     tower.StartBallObjects.emplace_back(ball);
     tower.EndBallObjects.push_back(model);
   }
