@@ -9,6 +9,7 @@
 #include "app/Games/BlockPuzzle/Block.h"
 #include "app/Games/BlockPuzzle/BlockShapeSpawner.h"
 #include "app/Games/BlockPuzzle/BoardGrid.h"
+#include "app/Games/BlockPuzzle/GameMode.h"
 #include "app/Games/BlockPuzzle/GamePlay.h"
 #include "app/Games/BlockPuzzle/ShapeInfo.h"
 #include "engine/input/Input.h"
@@ -62,23 +63,11 @@ void BlockPuzzleAutoplay::Step() {
 
 bool BlockPuzzleAutoplay::Navigate() {
   if (TapIn("GameOver", "Window/Home") || TapIn("HelpPopup", "Window/Close")) return true;
-  if (!modePicked_ || engine::GameObject::Find("MainScreen")) {
-    PickMode();
-    return true;
-  }
+  // A match plays the timed board the game starts with; from the title screen, back to it.
+  static const std::string timed =
+      "Window/" + std::string(GameModeName(Games::BlockPuzzle::GameMode::TIMED));
+  if (TapIn("SelectMode", timed.c_str()) || TapIn("MainScreen", "Play")) return true;
   return TapIn("Paused", "Window/Resume") || TapIn("Quit-Confirm-Game", "Window/No");
-}
-
-// From the board the game starts with, the way to the mode selection is through the pause
-// screen's Home.
-void BlockPuzzleAutoplay::PickMode() {
-  const std::string mode = "Window/" + std::string(Games::BlockPuzzle::GameModeName(mode_));
-  if (TapIn("SelectMode", mode.c_str())) {
-    modePicked_ = true;
-    return;
-  }
-  if (!TapIn("MainScreen", "Play") && !TapIn("Paused", "Window/Home"))
-    TapIn("GamePlay", "Top Bar/Pause");
 }
 
 void BlockPuzzleAutoplay::Play(const GamePlay& board) {

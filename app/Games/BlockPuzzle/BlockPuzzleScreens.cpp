@@ -11,7 +11,7 @@
 #include "app/Games/BlockPuzzle/PopupScreenBuilder.h"
 #include "app/Games/BlockPuzzle/QuitConfirmScreen.h"
 #include "app/Games/BlockPuzzle/SelectModeScreen.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -79,17 +79,13 @@ GameObject& SelectMode(GameObject& canvas, const GameInfo& info) {
   Title(window, "Select Mode", 0.9f);
   float y = 0.73f;
   for (const GameModesInfo& mode : info.gameModesInfo) {
-    engine::Button& button = Widgets::Button(
-        window, std::string(GameModeName(mode.gameMode)),
-        mode.isActive ? mode.modeName : mode.modeName + " - soon", {0.5f, y}, kModeButton,
-        mode.isActive ? BlockPuzzleArt::kButton : BlockPuzzleArt::kDisabledButton);
-    button.SetInteractable(mode.isActive);
-    if (mode.isActive) {
-      Widgets::OnClick(button,
-                       [ref = engine::Ref<SelectModeScreen>(select), picked = mode.gameMode] {
-                         if (ref) ref->OnModeButtonPressed(picked);
-                       });
-    }
+    if (!mode.isActive) continue;
+    engine::Button& button =
+        Widgets::Button(window, std::string(GameModeName(mode.gameMode)), mode.modeName, {0.5f, y},
+                        kModeButton, BlockPuzzleArt::kButton);
+    Widgets::OnClick(button, [ref = engine::Ref<SelectModeScreen>(select), picked = mode.gameMode] {
+      if (ref) ref->OnModeButtonPressed(picked);
+    });
     y -= 0.14f;
   }
   Widgets::Wire(
@@ -124,10 +120,14 @@ GameObject& GameOverScreen(GameObject& canvas) {
                  BlockPuzzleArt::kSubtleText, true);
   over->txtScore = &Widgets::Label(window, "Score", "0", {0.5f, 0.64f}, {300, 70}, 60,
                                    BlockPuzzleArt::kText, true);
-  Widgets::Label(window, "Best Caption", "BEST", {0.5f, 0.52f}, {300, 30}, 22,
+  Widgets::Label(window, "Best Caption", "BEST", {0.3f, 0.52f}, {180, 30}, 22,
                  BlockPuzzleArt::kSubtleText, true);
-  over->txtBestScore = &Widgets::Label(window, "Best Score", "0", {0.5f, 0.45f}, {300, 44}, 36,
+  over->txtBestScore = &Widgets::Label(window, "Best Score", "0", {0.3f, 0.45f}, {180, 44}, 36,
                                        BlockPuzzleArt::kGold, true);
+  Widgets::Label(window, "Coins Caption", "COINS", {0.7f, 0.52f}, {180, 30}, 22,
+                 BlockPuzzleArt::kSubtleText, true);
+  over->txtCoinReward = &Widgets::Label(window, "Coin Reward", "0", {0.7f, 0.45f}, {180, 44},
+                                        36, BlockPuzzleArt::kGold, true);
   Widgets::Wire(Widgets::Button(window, "Replay", "Replay", {0.5f, 0.29f}, kWideButton,
                                 BlockPuzzleArt::kButton),
                 *over, &GameOver::OnReplayButtonPressed);
@@ -155,7 +155,8 @@ GameObject& QuitConfirm(GameObject& canvas) {
 
 }  // namespace
 
-void BlockPuzzleScreens::Build(GameObject& canvas, StackManager& stack, const GameInfo& info) {
+void BlockPuzzleScreens::Build(GameObject& canvas, Shared::StackManager& stack,
+                               const GameInfo& info) {
   stack.mainMenu = &MainMenu(canvas);
   stack.selectModeScreen = &SelectMode(canvas, info);
   stack.pauseSceen = &Pause(canvas);

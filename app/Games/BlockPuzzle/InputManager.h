@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 #include "engine/routines/Routine.h"
 
 namespace Games::BlockPuzzle {
 
 // The gate every button passes: one press at a time, so that a double tap does not act twice.
-class InputManager : public Singleton<InputManager> {
+class InputManager : public Shared::Singleton<InputManager> {
  public:
   static constexpr float kGateSeconds = 0.25f;
 
