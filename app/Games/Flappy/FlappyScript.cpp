@@ -71,6 +71,8 @@ void FlappyScript::Awake() {
 
 void FlappyScript::OnEnable() {
   SetState(GameStateBR::Intro);
+  // The score outlives the scene; a new run must not show the last one's in its intro.
+  ScoreManagerScript::Score = 0;
 }
 
 void FlappyScript::Update() {
