@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "app/Autoplay/AutoplayDriver.h"
 #include "engine/core/Object.h"
@@ -18,13 +19,14 @@ namespace Autoplay {
 
 // Plays the block puzzle's timed board, the one a match starts with (back through the title
 // screen and the mode selection when it finds itself there): drags each offered shape onto the
-// board where it clears the most lines, else where it packs tightest against blocks and walls. Out of play time it presses the back key and
-// leaves the match through the quit confirmation; a run that ends first is finished from the
-// game-over screen. Either way the match ends in the hand-back.
+// board where it clears the most lines, else where it packs tightest against blocks and walls. Out
+// of play time it presses the back key and leaves the match through the quit confirmation; a run
+// that ends first is finished from the game-over screen. Either way the match ends in the
+// hand-back.
 class BlockPuzzleAutoplay final : public AutoplayDriver {
  public:
   explicit BlockPuzzleAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -42,14 +44,10 @@ class BlockPuzzleAutoplay final : public AutoplayDriver {
   void Carry();
   void Leave();
   // Taps the control at that path under the screen, when the screen is shown.
-  bool TapIn(const char* screen, const char* control);
+  bool TapIn(std::string_view screen, const char* control);
   void Tap(engine::GameObject& control);
   void Wait(double seconds);
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double now_ = 0;
-  double firstSeen_ = -1;
   double busyUntil_ = 0;
   bool leaving_ = false;
   Gesture gesture_ = Gesture::None;

@@ -4,15 +4,14 @@
 #include <array>
 #include <vector>
 
-#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/GameManager.h"
 #include "app/Games/Rings/RingController.h"
+#include "app/Games/Rings/RingsNames.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace Autoplay {
 
@@ -118,13 +117,12 @@ engine::Vector2 OnScreen(engine::Vector3 world) {
 void RingsAutoplay::Step() {
   const GameManager* game = engine::FindObjectOfType<GameManager>();
   if (!game) return;
-  const double now = engine::Time::GameTimeAsDouble();
-  if (firstSeen_ < 0) firstSeen_ = now;
+  StartPlayTime();
   if (dragFrame_ >= 0) {
     ContinueDrag();
     return;
   }
-  if (now - firstSeen_ >= playSeconds_) {
+  if (OutOfPlayTime()) {
     Leave();
     return;
   }
@@ -172,24 +170,24 @@ void RingsAutoplay::StartDrag(engine::Vector2 from, engine::Vector2 to) {
   from_ = from;
   to_ = to;
   dragFrame_ = 0;
-  input_.PointerDown(from_);
+  Input().PointerDown(from_);
 }
 
 void RingsAutoplay::ContinueDrag() {
   ++dragFrame_;
   if (dragFrame_ <= kMoveFrames) {
     const float t = static_cast<float>(dragFrame_) / kMoveFrames;
-    input_.PointerMove(from_ + (to_ - from_) * t);
+    Input().PointerMove(from_ + (to_ - from_) * t);
     return;
   }
-  input_.PointerUp(to_);
+  Input().PointerUp(to_);
   dragFrame_ = -1;
   settleFrames_ = kSettleFrames;
 }
 
 void RingsAutoplay::Leave() {
   if (tappedClose_) return;
-  tappedClose_ = TapNamed(input_, "Close");
+  tappedClose_ = TapNamed(Games::Rings::RingsNames::kClose);
 }
 
 }  // namespace Autoplay

@@ -2,6 +2,7 @@
 
 #include "app/Games/BlockPuzzle/AudioController.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleArt.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleScreens.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleTemplates.h"
 #include "app/Games/BlockPuzzle/CanvasScaleSetter.h"
@@ -55,7 +56,7 @@ engine::SceneBuilder BlockPuzzleScene::Builder() {
     auto* stack = GameObject::Create("StackManager")->AddComponent<Shared::StackManager>();
     MainCamera();
 
-    GameObject& canvas = Shell::ScreenBuilder::Canvas("UICanvas");
+    GameObject& canvas = Shell::ScreenBuilder::Canvas(std::string(BlockPuzzleNames::kCanvas));
     // Between width and height on the usual phones; tall ones fit the width alone.
     canvas.GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
     canvas.AddComponent<CanvasScaleSetter>();

@@ -2,6 +2,7 @@
 
 #include "app/Games/BlockPuzzle/AudioController.h"
 #include "app/Games/BlockPuzzle/Block.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockShapeSpawner.h"
 #include "app/Games/BlockPuzzle/BlockTimer.h"
 #include "app/Games/BlockPuzzle/ButtonGate.h"
@@ -21,8 +22,6 @@
 namespace Games::BlockPuzzle {
 
 namespace {
-
-constexpr const char* kHelpScreen = "HelpPopup";
 
 engine::Vector2 Centre(engine::GameObject& object) {
   const auto corners = engine::RectTransform::Ensure(object).GetWorldCorners();
@@ -57,7 +56,7 @@ void GamePlay::Start() {
   if (blockShapeSpawner) blockShapeSpawner->FillTray();
   checkMoves_ = true;
   if (!engine::Prefs::GetInt(Shell::Keys::BlockPuzzle::kIsBasicHelpShown))
-    Shared::StackManager::Instance()->SpawnUIScreen(kHelpScreen);
+    Shared::StackManager::Instance()->SpawnUIScreen(std::string(BlockPuzzleNames::kHelpPopup));
 }
 
 void GamePlay::Update() {
@@ -98,7 +97,7 @@ void GamePlay::OnPauseButtonPressed() {
 
 void GamePlay::OnHelpButtonPressed() {
   if (over_ || !ButtonGate::Pass()) return;
-  Shared::StackManager::Instance()->SpawnUIScreen(kHelpScreen);
+  Shared::StackManager::Instance()->SpawnUIScreen(std::string(BlockPuzzleNames::kHelpPopup));
 }
 
 void GamePlay::OnHelpPopupClosed() {
