@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace Autoplay {
 
@@ -26,6 +27,8 @@ constexpr int kMoveFrames = 6;
 // After letting go, give the board a moment before looking for the next piece.
 constexpr int kSettleFrames = 3;
 constexpr float kRestTolerance = 0.01f;
+// Frames between taps on a control that has not answered yet.
+constexpr int kTapEvery = 10;
 
 // Every line of the board, as a player knows the rules.
 constexpr std::array<std::array<int, 3>, 8> kLines = {{
@@ -185,9 +188,9 @@ void RingsAutoplay::ContinueDrag() {
   settleFrames_ = kSettleFrames;
 }
 
+// Now and then until the match ends: a tap may land while something else covers the control.
 void RingsAutoplay::Leave() {
-  if (tappedClose_) return;
-  tappedClose_ = TapNamed(Games::Rings::RingsNames::kClose);
+  if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(Games::Rings::RingsNames::kClose);
 }
 
 }  // namespace Autoplay

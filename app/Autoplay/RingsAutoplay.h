@@ -28,7 +28,6 @@ class RingsAutoplay final : public AutoplayDriver {
   void ContinueDrag();
   void Leave();
 
-  bool tappedClose_ = false;
   int dragFrame_ = -1;  // frames into the drag under way; -1 for none
   int settleFrames_ = 0;
   engine::Vector2 from_, to_;
