@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "app/App.h"
 #include "app/EmbeddedPlatform.h"
@@ -19,8 +17,8 @@ namespace Road {
 namespace {
 
 // The platform's own record of a score, fetched from its development endpoint.
-std::optional<std::string> FindRecordedScores(engine::Engine& engine, const std::string& apiHost,
-                                              const std::vector<MatchSummary>& summaries) {
+std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std::string& apiHost,
+                                               const std::vector<MatchSummary>& summaries) {
   auto request = engine::WebRequest::Get(apiHost + "/dev/scores");
   request->Send();
   for (int frame = 0; frame < 100000 && !request->IsDone(); ++frame) engine.Step();
@@ -44,19 +42,6 @@ std::optional<std::string> FindRecordedScores(engine::Engine& engine, const std:
       return fmt::format("the platform has no score {} for match {}", match.score, match.matchId);
   }
   return std::nullopt;
-}
-
-// The last score is sent as the road ends and may still be on its way: asks again for a while.
-std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std::string& apiHost,
-                                               const std::vector<MatchSummary>& summaries) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  std::optional<std::string> missing = FindRecordedScores(engine, apiHost, summaries);
-  while (missing && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    engine.Step();
-    missing = FindRecordedScores(engine, apiHost, summaries);
-  }
-  return missing;
 }
 
 }  // namespace
