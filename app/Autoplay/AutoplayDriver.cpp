@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "app/Autoplay/ControlTaps.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
 #include "app/Autoplay/BlockPuzzleAutoplay.h"
 #include "app/Autoplay/FlappyAutoplay.h"
 #include "app/Autoplay/HelixAutoplay.h"
@@ -61,6 +65,26 @@ std::unique_ptr<AutoplayDriver> AutoplayDriver::For(std::string_view gameKey,
   const auto found = Drivers().find(gameKey);
   if (found == Drivers().end() || !found->second) return nullptr;
   return found->second(input, playSeconds);
+}
+
+double AutoplayDriver::Now() {
+  return engine::Time::GameTimeAsDouble();
+}
+
+void AutoplayDriver::StartPlayTime() {
+  if (!PlayTimeStarted()) startedAt_ = Now();
+}
+
+double AutoplayDriver::PlayedFor() const {
+  return PlayTimeStarted() ? Now() - startedAt_ : 0;
+}
+
+engine::GameObject* AutoplayDriver::Find(std::string_view name) {
+  return engine::GameObject::Find(name);
+}
+
+bool AutoplayDriver::TapNamed(std::string_view name) const {
+  return Autoplay::TapNamed(input_, name);
 }
 
 }  // namespace Autoplay

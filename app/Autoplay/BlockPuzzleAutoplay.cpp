@@ -7,18 +7,20 @@
 
 #include "app/Autoplay/ControlTaps.h"
 #include "app/Games/BlockPuzzle/Block.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockShapeSpawner.h"
 #include "app/Games/BlockPuzzle/BoardGrid.h"
+#include "app/Games/BlockPuzzle/GameMode.h"
 #include "app/Games/BlockPuzzle/GamePlay.h"
 #include "app/Games/BlockPuzzle/ShapeInfo.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace Autoplay {
 
 namespace {
 
+using Games::BlockPuzzle::BlockPuzzleNames;
 using Games::BlockPuzzle::BoardCell;
 using Games::BlockPuzzle::BoardGrid;
 using Games::BlockPuzzle::GamePlay;
@@ -50,35 +52,29 @@ int Contact(const BoardGrid& grid, const std::vector<BoardCell>& shape, BoardCel
 }  // namespace
 
 void BlockPuzzleAutoplay::Step() {
-  if (!engine::GameObject::Find("UICanvas")) return;
-  now_ = engine::Time::GameTimeAsDouble();
-  if (firstSeen_ < 0) firstSeen_ = now_;
+  if (!Find(BlockPuzzleNames::kCanvas)) return;
+  StartPlayTime();
   if (gesture_ != Gesture::None) return Carry();
-  if (now_ < busyUntil_) return;
-  if (leaving_ || now_ - firstSeen_ >= playSeconds_) return Leave();
+  if (Now() < busyUntil_) return;
+  if (leaving_ || OutOfPlayTime()) return Leave();
   if (Navigate()) return;
   if (const GamePlay* board = engine::FindObjectOfType<GamePlay>()) Play(*board);
 }
 
 bool BlockPuzzleAutoplay::Navigate() {
-  if (TapIn("GameOver", "Window/Home") || TapIn("HelpPopup", "Window/Close")) return true;
-  if (!modePicked_ || engine::GameObject::Find("MainScreen")) {
-    PickMode();
+  if (TapIn(BlockPuzzleNames::kGameOver, "Window/Home") ||
+      TapIn(BlockPuzzleNames::kHelpPopup, "Window/Close")) {
     return true;
   }
-  return TapIn("Paused", "Window/Resume") || TapIn("Quit-Confirm-Game", "Window/No");
-}
-
-// From the board the game starts with, the way to the mode selection is through the pause
-// screen's Home.
-void BlockPuzzleAutoplay::PickMode() {
-  const std::string mode = "Window/" + std::string(Games::BlockPuzzle::GameModeName(mode_));
-  if (TapIn("SelectMode", mode.c_str())) {
-    modePicked_ = true;
-    return;
+  // A match plays the timed board the game starts with; from the title screen, back to it.
+  static const std::string timed =
+      "Window/" + std::string(GameModeName(Games::BlockPuzzle::GameMode::TIMED));
+  if (TapIn(BlockPuzzleNames::kSelectMode, timed.c_str()) ||
+      TapIn(BlockPuzzleNames::kMainScreen, "Play")) {
+    return true;
   }
-  if (!TapIn("MainScreen", "Play") && !TapIn("Paused", "Window/Home"))
-    TapIn("GamePlay", "Top Bar/Pause");
+  return TapIn(BlockPuzzleNames::kPaused, "Window/Resume") ||
+         TapIn(BlockPuzzleNames::kQuitConfirm, "Window/No");
 }
 
 void BlockPuzzleAutoplay::Play(const GamePlay& board) {
@@ -86,7 +82,7 @@ void BlockPuzzleAutoplay::Play(const GamePlay& board) {
   move_ = BestMove(board);
   if (!move_) return;
   pointer_ = CentreOf(*move_->shape);
-  input_.PointerDown(pointer_);
+  Input().PointerDown(pointer_);
   gesture_ = Gesture::Pressed;
 }
 
@@ -119,7 +115,7 @@ std::optional<BlockPuzzleAutoplay::Move> BlockPuzzleAutoplay::BestMove(
 void BlockPuzzleAutoplay::Carry() {
   const auto* shape = move_ && move_->shape ? move_->shape->GetComponent<ShapeInfo>() : nullptr;
   if (!shape || !shape->GetGameObject().ActiveInHierarchy() || !shape->firstBlock.block) {
-    if (gesture_ == Gesture::Carrying) input_.PointerUp(pointer_);
+    if (gesture_ == Gesture::Carrying) Input().PointerUp(pointer_);
     gesture_ = Gesture::None;
     return Wait(kAfterDrop);
   }
@@ -132,24 +128,27 @@ void BlockPuzzleAutoplay::Carry() {
   ++carrySteps_;
   const float along = static_cast<float>(carrySteps_) / kCarryFrames;
   if (carrySteps_ < kCarryFrames) {
-    input_.PointerMove(pointer_ + (release_ - pointer_) * along);
+    Input().PointerMove(pointer_ + (release_ - pointer_) * along);
     return;
   }
-  input_.PointerUp(release_);
+  Input().PointerUp(release_);
   gesture_ = Gesture::None;
   Wait(kAfterDrop);
 }
 
 void BlockPuzzleAutoplay::Leave() {
   leaving_ = true;
-  if (TapIn("Quit-Confirm-Game", "Window/Yes") || TapIn("GameOver", "Window/Home")) return;
-  input_.PressKey(engine::KeyCode::Escape);
-  input_.ReleaseKey(engine::KeyCode::Escape);
+  if (TapIn(BlockPuzzleNames::kQuitConfirm, "Window/Yes") ||
+      TapIn(BlockPuzzleNames::kGameOver, "Window/Home")) {
+    return;
+  }
+  Input().PressKey(engine::KeyCode::Escape);
+  Input().ReleaseKey(engine::KeyCode::Escape);
   Wait(kAfterTap);
 }
 
-bool BlockPuzzleAutoplay::TapIn(const char* screen, const char* control) {
-  engine::GameObject* shown = engine::GameObject::Find(screen);
+bool BlockPuzzleAutoplay::TapIn(std::string_view screen, const char* control) {
+  engine::GameObject* shown = Find(screen);
   engine::Transform* found = shown ? shown->GetTransform().Find(control) : nullptr;
   if (!found || !found->GetGameObject().ActiveInHierarchy()) return false;
   Tap(found->GetGameObject());
@@ -157,12 +156,12 @@ bool BlockPuzzleAutoplay::TapIn(const char* screen, const char* control) {
 }
 
 void BlockPuzzleAutoplay::Tap(engine::GameObject& control) {
-  Autoplay::Tap(input_, control);
+  Autoplay::Tap(Input(), control);
   Wait(kAfterTap);
 }
 
 void BlockPuzzleAutoplay::Wait(double seconds) {
-  busyUntil_ = now_ + seconds;
+  busyUntil_ = Now() + seconds;
 }
 
 }  // namespace Autoplay

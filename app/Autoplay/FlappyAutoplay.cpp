@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/Games/Flappy/FlappyNames.h"
+#include "app/Games/Flappy/FlappyTags.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace Autoplay {
 
 namespace {
+
+using Games::Flappy::FlappyNames;
 
 constexpr double kWatchIntro = 0.5;
 constexpr double kTapInterval = 0.12;
@@ -38,20 +41,20 @@ float RightEdge(const engine::GameObject& pair) {
 }  // namespace
 
 void FlappyAutoplay::Step() {
-  const engine::GameObject* bird = engine::GameObject::Find("Bird");
-  if (!bird || engine::GameObject::Find("Death Overlay")) return;
-  const double now = engine::Time::GameTimeAsDouble();
+  const engine::GameObject* bird = Find(FlappyNames::kBird);
+  if (!bird || Find(FlappyNames::kDeathOverlay)) return;
+  const double now = Now();
   const engine::Vector3 position = bird->GetTransform().Position();
-  if (firstSeen_ < 0) {
-    firstSeen_ = now;
+  if (!PlayTimeStarted()) {
+    StartPlayTime();
     restingHeight_ = position.y;
   }
-  if (engine::GameObject::Find("Intro Overlay")) {
+  if (Find(FlappyNames::kIntroOverlay)) {
     // Out of play time too: a run that never starts would never end.
-    if (now - firstSeen_ >= kWatchIntro || now - firstSeen_ >= playSeconds_) Tap(now);
+    if (PlayedFor() >= kWatchIntro || OutOfPlayTime()) Tap(now);
     return;
   }
-  if (now - firstSeen_ >= playSeconds_) return;
+  if (OutOfPlayTime()) return;
   Fly(now, {position.x, position.y});
 }
 
@@ -72,7 +75,8 @@ void FlappyAutoplay::Fly(double now, engine::Vector2 bird) {
 float FlappyAutoplay::TargetHeight(engine::Vector2 bird) const {
   const engine::GameObject* next = nullptr;
   float nearest = std::numeric_limits<float>::infinity();
-  for (const engine::GameObject* gap : engine::GameObject::FindGameObjectsWithTag("Pipeblank")) {
+  for (const engine::GameObject* gap :
+       engine::GameObject::FindGameObjectsWithTag(Games::Flappy::FlappyTags::kPipeblank)) {
     const engine::Transform* pair = gap->GetTransform().GetParent();
     if (!pair) continue;
     const float edge = RightEdge(pair->GetGameObject());
@@ -87,8 +91,8 @@ float FlappyAutoplay::TargetHeight(engine::Vector2 bird) const {
 
 void FlappyAutoplay::Tap(double now) {
   // The mouse alone: a touch would also count its lifting as a second tap.
-  input_.PressMouse(0, TapPoint());
-  input_.ReleaseMouse(0, TapPoint());
+  Input().PressMouse(0, TapPoint());
+  Input().ReleaseMouse(0, TapPoint());
   lastTap_ = now;
 }
 

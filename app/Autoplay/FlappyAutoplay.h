@@ -13,7 +13,7 @@ namespace Autoplay {
 class FlappyAutoplay final : public AutoplayDriver {
  public:
   explicit FlappyAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -23,9 +23,6 @@ class FlappyAutoplay final : public AutoplayDriver {
   float TargetHeight(engine::Vector2 bird) const;
   void Tap(double now);
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double firstSeen_ = -1;
   double lastTap_ = -1;
   float restingHeight_ = 0;
   // The last height seen to change, when, and the speed it changed at.

@@ -4,17 +4,18 @@
 #include <array>
 #include <cmath>
 
-#include "app/Autoplay/ControlTaps.h"
+#include "app/Games/Helix/HelixNames.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace Autoplay {
 
 namespace {
+
+using Games::Helix::HelixNames;
 
 constexpr float kDegreesPerWidth = 400;  // the tower's turn for a drag across the screen
 constexpr float kMaxStep = 55;           // pixels a frame, under the tower's cap on one frame
@@ -73,7 +74,7 @@ const engine::GameObject* NextLayer(const engine::GameObject& tower) {
 }  // namespace
 
 std::optional<float> HelixAutoplay::TurnToGap(const engine::GameObject& ball) {
-  const engine::GameObject* tower = engine::GameObject::Find("Tower");
+  const engine::GameObject* tower = Find(HelixNames::kTower);
   const engine::GameObject* layer = tower ? NextLayer(*tower) : nullptr;
   if (!layer) return std::nullopt;
   const Coverage covered = CoverageOf(*layer);
@@ -101,23 +102,22 @@ std::optional<float> HelixAutoplay::TurnToGap(const engine::GameObject& ball) {
 }
 
 void HelixAutoplay::Step() {
-  if (engine::GameObject::Find("Menu")) {
+  if (Find(HelixNames::kMenu)) {
     // One frame to lift the finger, the next to tap.
     if (finger_) {
       Release();
     } else {
-      TapNamed(input_, "Menu");
+      TapNamed(HelixNames::kMenu);
     }
     return;
   }
-  const engine::GameObject* ball = engine::GameObject::Find("Ball");
+  const engine::GameObject* ball = Find(HelixNames::kBall);
   if (!ball) {
     Release();
     return;
   }
-  const double now = engine::Time::GameTimeAsDouble();
-  if (firstSeen_ < 0) firstSeen_ = now;
-  if (now - firstSeen_ >= playSeconds_) {
+  StartPlayTime();
+  if (OutOfPlayTime()) {
     Leave();
     return;
   }
@@ -129,7 +129,7 @@ void HelixAutoplay::Drag(float degrees) {
   const engine::Vector2 home{width / 2, static_cast<float>(engine::Screen::Height()) / 2};
   if (!finger_) {
     finger_ = home;
-    input_.PointerDown(home);
+    Input().PointerDown(home);
     return;
   }
   // Dragging right turns the tower the other way.
@@ -142,12 +142,12 @@ void HelixAutoplay::Drag(float degrees) {
   }
   if (step == 0) return;
   finger_ = next;
-  input_.PointerMove(next);
+  Input().PointerMove(next);
 }
 
 void HelixAutoplay::Release() {
   if (!finger_) return;
-  input_.PointerUp(*finger_);
+  Input().PointerUp(*finger_);
   finger_.reset();
 }
 
@@ -157,7 +157,7 @@ void HelixAutoplay::Leave() {
     return;
   }
   // Pausing may miss (a level loading between taps): pause again until the menu's exit shows.
-  if (!TapNamed(input_, "Exit")) TapNamed(input_, "Pause");
+  if (!TapNamed(HelixNames::kExit)) TapNamed(HelixNames::kPause);
 }
 
 }  // namespace Autoplay

@@ -17,7 +17,7 @@ namespace Autoplay {
 class HelixAutoplay final : public AutoplayDriver {
  public:
   explicit HelixAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -29,9 +29,6 @@ class HelixAutoplay final : public AutoplayDriver {
   void Release();
   void Leave();
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double firstSeen_ = -1;
   std::optional<engine::Vector2> finger_;
 };
 

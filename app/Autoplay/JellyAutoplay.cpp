@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/Jelly/JPlayerScale.h"
+#include "app/Games/Jelly/JellyNames.h"
 #include "app/Games/Jelly/JellyTags.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -15,6 +15,7 @@ namespace Autoplay {
 
 namespace {
 
+using Games::Jelly::JellyNames;
 using Games::Jelly::JellyTags;
 
 // Kept between the jelly and the edges of a gate.
@@ -55,18 +56,18 @@ void JellyAutoplay::Step() {
     Hold(false, false);
     return;
   }
-  if (startedAt_ < 0) {
+  if (!PlayTimeStarted()) {
     // The game is on once the start panel has gone; until then, tap now and then.
-    if (!engine::GameObject::Find("Start Panel")) {
-      startedAt_ = engine::Time::GameTimeAsDouble();
+    if (!Find(JellyNames::kStartPanel)) {
+      StartPlayTime();
     } else if (engine::Time::FrameCount() % kTapEvery == 0) {
-      TapNamed(input_, "Start Button");
+      TapNamed(JellyNames::kStartButton);
     }
     return;
   }
-  if (engine::Time::GameTimeAsDouble() - startedAt_ >= playSeconds_) {
+  if (OutOfPlayTime()) {
     Hold(false, false);
-    if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(input_, "Home Button");
+    if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(JellyNames::kHomeButton);
     return;
   }
   Reshape(*jelly, *shape);
@@ -93,9 +94,9 @@ void JellyAutoplay::Hold(bool narrower, bool wider) {
     if (held == want) return;
     held = want;
     if (want) {
-      input_.PressKey(key);
+      Input().PressKey(key);
     } else {
-      input_.ReleaseKey(key);
+      Input().ReleaseKey(key);
     }
   };
   set(holdingW_, narrower, engine::KeyCode::W);

@@ -18,7 +18,7 @@ namespace Autoplay {
 class JellyAutoplay final : public AutoplayDriver {
  public:
   explicit JellyAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -26,9 +26,6 @@ class JellyAutoplay final : public AutoplayDriver {
   void Reshape(const engine::GameObject& jelly, const Games::Jelly::JPlayerScale& shape);
   void Hold(bool narrower, bool wider);
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double startedAt_ = -1;
   bool holdingW_ = false;
   bool holdingS_ = false;
 };

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "app/Autoplay/ControlTaps.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/GameManager.h"
 #include "app/Games/Rings/RingController.h"
+#include "app/Games/Rings/RingsNames.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +27,8 @@ constexpr int kMoveFrames = 6;
 // After letting go, give the board a moment before looking for the next piece.
 constexpr int kSettleFrames = 3;
 constexpr float kRestTolerance = 0.01f;
+// Frames between taps on a control that has not answered yet.
+constexpr int kTapEvery = 10;
 
 // Every line of the board, as a player knows the rules.
 constexpr std::array<std::array<int, 3>, 8> kLines = {{
@@ -118,13 +120,12 @@ engine::Vector2 OnScreen(engine::Vector3 world) {
 void RingsAutoplay::Step() {
   const GameManager* game = engine::FindObjectOfType<GameManager>();
   if (!game) return;
-  const double now = engine::Time::GameTimeAsDouble();
-  if (firstSeen_ < 0) firstSeen_ = now;
+  StartPlayTime();
   if (dragFrame_ >= 0) {
     ContinueDrag();
     return;
   }
-  if (now - firstSeen_ >= playSeconds_) {
+  if (OutOfPlayTime()) {
     Leave();
     return;
   }
@@ -172,24 +173,24 @@ void RingsAutoplay::StartDrag(engine::Vector2 from, engine::Vector2 to) {
   from_ = from;
   to_ = to;
   dragFrame_ = 0;
-  input_.PointerDown(from_);
+  Input().PointerDown(from_);
 }
 
 void RingsAutoplay::ContinueDrag() {
   ++dragFrame_;
   if (dragFrame_ <= kMoveFrames) {
     const float t = static_cast<float>(dragFrame_) / kMoveFrames;
-    input_.PointerMove(from_ + (to_ - from_) * t);
+    Input().PointerMove(from_ + (to_ - from_) * t);
     return;
   }
-  input_.PointerUp(to_);
+  Input().PointerUp(to_);
   dragFrame_ = -1;
   settleFrames_ = kSettleFrames;
 }
 
+// Now and then until the match ends: a tap may land while something else covers the control.
 void RingsAutoplay::Leave() {
-  if (tappedClose_) return;
-  tappedClose_ = TapNamed(input_, "Close");
+  if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(Games::Rings::RingsNames::kClose);
 }
 
 }  // namespace Autoplay

@@ -16,7 +16,7 @@ namespace Autoplay {
 class RingsAutoplay final : public AutoplayDriver {
  public:
   explicit RingsAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -28,10 +28,6 @@ class RingsAutoplay final : public AutoplayDriver {
   void ContinueDrag();
   void Leave();
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double firstSeen_ = -1;
-  bool tappedClose_ = false;
   int dragFrame_ = -1;  // frames into the drag under way; -1 for none
   int settleFrames_ = 0;
   engine::Vector2 from_, to_;

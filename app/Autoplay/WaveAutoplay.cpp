@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Autoplay/ControlTaps.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace Autoplay {
 
@@ -37,14 +35,14 @@ engine::Vector2 PressPoint() {
 }  // namespace
 
 void WaveAutoplay::Step() {
-  const engine::GameObject* player = engine::GameObject::Find("Player");
+  const engine::GameObject* player = Find(Games::Wave::WaveNames::kPlayer);
   if (!player) {
     Hold(false);
     return;
   }
-  const double now = engine::Time::GameTimeAsDouble();
-  if (firstSeen_ < 0) firstSeen_ = now;
-  if (now - firstSeen_ >= playSeconds_) {
+  const double now = Now();
+  StartPlayTime();
+  if (OutOfPlayTime()) {
     Leave();
     return;
   }
@@ -92,21 +90,21 @@ float WaveAutoplay::Worth(const Plan& plan, engine::Vector2 ball, float radius) 
 void WaveAutoplay::Leave() {
   Hold(false);
   if (tappedExit_) return;
-  if (TapNamed(input_, "Exit")) {
+  if (TapNamed(Games::Wave::WaveNames::kExit)) {
     tappedExit_ = true;
     return;
   }
-  input_.PressKey(engine::KeyCode::Escape);
-  input_.ReleaseKey(engine::KeyCode::Escape);
+  Input().PressKey(engine::KeyCode::Escape);
+  Input().ReleaseKey(engine::KeyCode::Escape);
 }
 
 void WaveAutoplay::Hold(bool held) {
   if (held == holding_) return;
   holding_ = held;
   if (held) {
-    input_.PointerDown(PressPoint());
+    Input().PointerDown(PressPoint());
   } else {
-    input_.PointerUp(PressPoint());
+    Input().PointerUp(PressPoint());
   }
 }
 

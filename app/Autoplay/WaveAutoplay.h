@@ -4,6 +4,7 @@
 #include "app/Autoplay/WaveClimbEstimate.h"
 #include "app/Autoplay/WaveSightings.h"
 #include "app/Autoplay/WaveSwingEstimate.h"
+#include "app/Games/Wave/WaveNames.h"
 
 namespace Autoplay {
 
@@ -14,10 +15,9 @@ namespace Autoplay {
 class WaveAutoplay final : public AutoplayDriver {
  public:
   explicit WaveAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input),
-        playSeconds_(playSeconds),
-        obstacles_("Obstacle"),
-        collectibles_("Collectible") {}
+      : AutoplayDriver(input, playSeconds),
+        obstacles_(Games::Wave::WaveNames::kObstacleTag),
+        collectibles_(Games::Wave::WaveNames::kCollectibleTag) {}
 
   void Step() override;
 
@@ -29,9 +29,6 @@ class WaveAutoplay final : public AutoplayDriver {
   void Hold(bool held);
   void Leave();
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double firstSeen_ = -1;
   bool tappedExit_ = false;
   WaveSwingEstimate swing_;
   WaveClimbEstimate climb_;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class AudioSource;
 namespace Games::BlockPuzzle {
 
 // The game's sounds, played over one another from one source.
-class AudioController : public Singleton<AudioController> {
+class AudioController : public Shared::Singleton<AudioController> {
  public:
   void PlayButtonClickSound();
   void PlayBlockPickSound();

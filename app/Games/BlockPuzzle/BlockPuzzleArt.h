@@ -21,7 +21,6 @@ class BlockPuzzleArt {
   static constexpr engine::Color kButton{0.2f, 0.55f, 0.95f, 1};
   static constexpr engine::Color kGoodButton{0.23f, 0.72f, 0.42f, 1};
   static constexpr engine::Color kQuietButton{0.3f, 0.34f, 0.52f, 1};
-  static constexpr engine::Color kDisabledButton{0.24f, 0.26f, 0.36f, 1};
 
   // A shape's colour by its id, from a bright palette.
   static engine::Color ShapeColor(int shapeId);

@@ -2,13 +2,15 @@
 
 #include "app/Games/BlockPuzzle/AudioController.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleArt.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleScreens.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleTemplates.h"
 #include "app/Games/BlockPuzzle/CanvasScaleSetter.h"
 #include "app/Games/BlockPuzzle/GameController.h"
 #include "app/Games/BlockPuzzle/GameInfo.h"
 #include "app/Games/BlockPuzzle/InputManager.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/CoinManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Shell/ScreenBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -20,9 +22,10 @@ namespace {
 
 using engine::GameObject;
 
+// Every player of a tournament match plays the same timed run: no other mode is offered.
 void Modes(GameInfo& info) {
   info.gameModesInfo = {
-      {"Classic", GameMode::CLASSIC, 0, true},      {"Timed", GameMode::TIMED, 1, true},
+      {"Classic", GameMode::CLASSIC, 0, false},     {"Timed", GameMode::TIMED, 1, true},
       {"Blast", GameMode::BLAST, 2, false},         {"Advance", GameMode::ADVANCE, 3, false},
       {"Challenge", GameMode::CHALLENGE, 4, false},
   };
@@ -47,12 +50,13 @@ engine::SceneBuilder BlockPuzzleScene::Builder() {
     auto* controller = controllerObject.AddComponent<GameController>();
     controllerObject.AddComponent<InputManager>();
     controllerObject.AddComponent<AudioController>();
+    controllerObject.AddComponent<Shared::CoinManager>();
     auto* info = controllerObject.AddComponent<GameInfo>();
     Modes(*info);
-    auto* stack = GameObject::Create("StackManager")->AddComponent<StackManager>();
+    auto* stack = GameObject::Create("StackManager")->AddComponent<Shared::StackManager>();
     MainCamera();
 
-    GameObject& canvas = Shell::ScreenBuilder::Canvas("UICanvas");
+    GameObject& canvas = Shell::ScreenBuilder::Canvas(std::string(BlockPuzzleNames::kCanvas));
     // Between width and height on the usual phones; tall ones fit the width alone.
     canvas.GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
     canvas.AddComponent<CanvasScaleSetter>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Games/BlockPuzzle/BlockPuzzleArt.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleWidgets.h"
 #include "app/Games/BlockPuzzle/GameInfo.h"
 #include "app/Games/BlockPuzzle/GameOver.h"
@@ -11,7 +12,7 @@
 #include "app/Games/BlockPuzzle/PopupScreenBuilder.h"
 #include "app/Games/BlockPuzzle/QuitConfirmScreen.h"
 #include "app/Games/BlockPuzzle/SelectModeScreen.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +30,8 @@ using engine::Vector2;
 const Vector2 kWideButton{300, 76};
 const Vector2 kModeButton{320, 64};
 
-GameObject& Screen(GameObject& canvas, const char* name) {
-  GameObject& screen = Widgets::Child(canvas, name, {0, 0}, {0, 0});
+GameObject& Screen(GameObject& canvas, std::string_view name) {
+  GameObject& screen = Widgets::Child(canvas, std::string(name), {0, 0}, {0, 0});
   engine::RectTransform::Ensure(screen).SetAnchorMax({1, 1});
   screen.SetActive(false);
   return screen;
@@ -58,7 +59,7 @@ void Logo(GameObject& screen) {
 }
 
 GameObject& MainMenu(GameObject& canvas) {
-  GameObject& screen = Screen(canvas, "MainScreen");
+  GameObject& screen = Screen(canvas, BlockPuzzleNames::kMainScreen);
   Widgets::FullScreen(screen, "Background", BlockPuzzleArt::kBackground);
   Logo(screen);
   Widgets::Label(screen, "Title", "BLOCK PUZZLE", {0.5f, 0.48f}, {480, 80}, 56,
@@ -73,23 +74,19 @@ GameObject& MainMenu(GameObject& canvas) {
 }
 
 GameObject& SelectMode(GameObject& canvas, const GameInfo& info) {
-  GameObject& screen = Screen(canvas, "SelectMode");
+  GameObject& screen = Screen(canvas, BlockPuzzleNames::kSelectMode);
   GameObject& window = PopupScreenBuilder::Dress(screen, {440, 600});
   auto* select = screen.AddComponent<SelectModeScreen>();
   Title(window, "Select Mode", 0.9f);
   float y = 0.73f;
   for (const GameModesInfo& mode : info.gameModesInfo) {
-    engine::Button& button = Widgets::Button(
-        window, std::string(GameModeName(mode.gameMode)),
-        mode.isActive ? mode.modeName : mode.modeName + " - soon", {0.5f, y}, kModeButton,
-        mode.isActive ? BlockPuzzleArt::kButton : BlockPuzzleArt::kDisabledButton);
-    button.SetInteractable(mode.isActive);
-    if (mode.isActive) {
-      Widgets::OnClick(button,
-                       [ref = engine::Ref<SelectModeScreen>(select), picked = mode.gameMode] {
-                         if (ref) ref->OnModeButtonPressed(picked);
-                       });
-    }
+    if (!mode.isActive) continue;
+    engine::Button& button =
+        Widgets::Button(window, std::string(GameModeName(mode.gameMode)), mode.modeName, {0.5f, y},
+                        kModeButton, BlockPuzzleArt::kButton);
+    Widgets::OnClick(button, [ref = engine::Ref<SelectModeScreen>(select), picked = mode.gameMode] {
+      if (ref) ref->OnModeButtonPressed(picked);
+    });
     y -= 0.14f;
   }
   Widgets::Wire(
@@ -99,7 +96,7 @@ GameObject& SelectMode(GameObject& canvas, const GameInfo& info) {
 }
 
 GameObject& Pause(GameObject& canvas) {
-  GameObject& screen = Screen(canvas, "Paused");
+  GameObject& screen = Screen(canvas, BlockPuzzleNames::kPaused);
   GameObject& window = PopupScreenBuilder::Dress(screen, {420, 440});
   auto* pause = screen.AddComponent<PauseScreen>();
   Title(window, "Paused");
@@ -116,7 +113,7 @@ GameObject& Pause(GameObject& canvas) {
 }
 
 GameObject& GameOverScreen(GameObject& canvas) {
-  GameObject& screen = Screen(canvas, "GameOver");
+  GameObject& screen = Screen(canvas, BlockPuzzleNames::kGameOver);
   GameObject& window = PopupScreenBuilder::Dress(screen, {440, 520});
   auto* over = screen.AddComponent<GameOver>();
   Title(window, "Game Over", 0.88f);
@@ -124,10 +121,14 @@ GameObject& GameOverScreen(GameObject& canvas) {
                  BlockPuzzleArt::kSubtleText, true);
   over->txtScore = &Widgets::Label(window, "Score", "0", {0.5f, 0.64f}, {300, 70}, 60,
                                    BlockPuzzleArt::kText, true);
-  Widgets::Label(window, "Best Caption", "BEST", {0.5f, 0.52f}, {300, 30}, 22,
+  Widgets::Label(window, "Best Caption", "BEST", {0.3f, 0.52f}, {180, 30}, 22,
                  BlockPuzzleArt::kSubtleText, true);
-  over->txtBestScore = &Widgets::Label(window, "Best Score", "0", {0.5f, 0.45f}, {300, 44}, 36,
+  over->txtBestScore = &Widgets::Label(window, "Best Score", "0", {0.3f, 0.45f}, {180, 44}, 36,
                                        BlockPuzzleArt::kGold, true);
+  Widgets::Label(window, "Coins Caption", "COINS", {0.7f, 0.52f}, {180, 30}, 22,
+                 BlockPuzzleArt::kSubtleText, true);
+  over->txtCoinReward = &Widgets::Label(window, "Coin Reward", "0", {0.7f, 0.45f}, {180, 44}, 36,
+                                        BlockPuzzleArt::kGold, true);
   Widgets::Wire(Widgets::Button(window, "Replay", "Replay", {0.5f, 0.29f}, kWideButton,
                                 BlockPuzzleArt::kButton),
                 *over, &GameOver::OnReplayButtonPressed);
@@ -138,7 +139,7 @@ GameObject& GameOverScreen(GameObject& canvas) {
 }
 
 GameObject& QuitConfirm(GameObject& canvas) {
-  GameObject& screen = Screen(canvas, "Quit-Confirm-Game");
+  GameObject& screen = Screen(canvas, BlockPuzzleNames::kQuitConfirm);
   GameObject& window = PopupScreenBuilder::Dress(screen, {440, 340});
   auto* quit = screen.AddComponent<QuitConfirmScreen>();
   Title(window, "Leave this match?", 0.78f);
@@ -155,7 +156,8 @@ GameObject& QuitConfirm(GameObject& canvas) {
 
 }  // namespace
 
-void BlockPuzzleScreens::Build(GameObject& canvas, StackManager& stack, const GameInfo& info) {
+void BlockPuzzleScreens::Build(GameObject& canvas, Shared::StackManager& stack,
+                               const GameInfo& info) {
   stack.mainMenu = &MainMenu(canvas);
   stack.selectModeScreen = &SelectMode(canvas, info);
   stack.pauseSceen = &Pause(canvas);

@@ -4,16 +4,19 @@ namespace engine {
 class GameObject;
 }
 
+namespace Games::Shared {
+class StackManager;
+}
+
 namespace Games::BlockPuzzle {
 
 class GameInfo;
-class StackManager;
 
 // The screens the scene holds from the start, each handed to the stack manager: the title
 // screen, the mode selection, pause, game over and the quit confirmation. All start hidden.
 class BlockPuzzleScreens {
  public:
-  static void Build(engine::GameObject& canvas, StackManager& stack, const GameInfo& info);
+  static void Build(engine::GameObject& canvas, Shared::StackManager& stack, const GameInfo& info);
 };
 
 }  // namespace Games::BlockPuzzle

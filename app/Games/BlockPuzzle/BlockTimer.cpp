@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Games/BlockPuzzle/GamePlay.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 
 namespace Games::BlockPuzzle {
 
@@ -27,7 +27,7 @@ void BlockTimer::ElapseTimer() {
 
 void BlockTimer::SetTimeSlider(float t) {
   if (timeRemaining <= 0) {
-    const engine::Ref<engine::GameObject>& board = StackManager::Instance()->gamePlayScreen;
+    const engine::Ref<engine::GameObject>& board = Shared::StackManager::Instance()->gamePlayScreen;
     if (auto* gamePlay = board ? board->GetComponent<GamePlay>() : nullptr)
       gamePlay->ShowRescue(GameOverReason::TIME_OVER);
     return;

@@ -1,6 +1,6 @@
 #include "app/Games/BlockPuzzle/GameController.h"
 
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -16,7 +16,7 @@ void GameController::Awake() {
 void GameController::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   engine::Log::Info("exit");
-  if (quitConfirmGameScreen) ExtentionMethods::Activate(*quitConfirmGameScreen);
+  if (quitConfirmGameScreen) Shared::ExtentionMethods::Activate(*quitConfirmGameScreen);
 }
 
 bool GameController::isInternetAvailable() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/Games/BlockPuzzle/GameMode.h"
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 
 namespace Games::BlockPuzzle {
 
 // The screen's shape, the back key and quitting.
-class GameController : public Singleton<GameController> {
+class GameController : public Shared::Singleton<GameController> {
  public:
   static constexpr float kQuitDelay = 0.5f;
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/Games/BlockPuzzle/GameModesInfo.h"
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 
 namespace Games::BlockPuzzle {
 
 // The game's modes and its store addresses, as set up in the scene.
-class GameInfo : public Singleton<GameInfo> {
+class GameInfo : public Shared::Singleton<GameInfo> {
  public:
   static inline std::string ReviewURL;
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "app/Games/BlockPuzzle/ButtonGate.h"
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/ScoreManager.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/CoinManager.h"
+#include "app/Games/Shared/ExtentionMethods.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -30,18 +31,19 @@ void GameOver::SetLevelScore(int score, int coinReward) {
   Write(txtScore, score);
   Write(txtBestScore, best);
   Write(txtCoinReward, coinReward);
+  if (Shared::CoinManager* coins = Shared::CoinManager::Instance()) coins->AddCoins(coinReward);
 }
 
 void GameOver::OnHomeButtonPressed() {
   if (!ButtonGate::Pass()) return;
-  ExtentionMethods::Deactivate(GetGameObject());
+  Shared::ExtentionMethods::Deactivate(GetGameObject());
   engine::SceneManager::LoadScene(Shell::Scenes::kHandBack);
 }
 
 void GameOver::OnReplayButtonPressed() {
   if (!ButtonGate::Pass()) return;
-  StackManager::Instance()->ActivateGamePlay();
-  ExtentionMethods::Deactivate(GetGameObject());
+  Shared::StackManager::Instance()->ActivateGamePlay();
+  Shared::ExtentionMethods::Deactivate(GetGameObject());
 }
 
 }  // namespace Games::BlockPuzzle

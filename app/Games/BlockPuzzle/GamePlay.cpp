@@ -2,15 +2,16 @@
 
 #include "app/Games/BlockPuzzle/AudioController.h"
 #include "app/Games/BlockPuzzle/Block.h"
+#include "app/Games/BlockPuzzle/BlockPuzzleNames.h"
 #include "app/Games/BlockPuzzle/BlockShapeSpawner.h"
 #include "app/Games/BlockPuzzle/BlockTimer.h"
 #include "app/Games/BlockPuzzle/ButtonGate.h"
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/GameController.h"
 #include "app/Games/BlockPuzzle/GameOver.h"
 #include "app/Games/BlockPuzzle/ScoreManager.h"
 #include "app/Games/BlockPuzzle/ShapeInfo.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/ExtentionMethods.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Shell/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -21,8 +22,6 @@
 namespace Games::BlockPuzzle {
 
 namespace {
-
-constexpr const char* kHelpScreen = "HelpPopup";
 
 engine::Vector2 Centre(engine::GameObject& object) {
   const auto corners = engine::RectTransform::Ensure(object).GetWorldCorners();
@@ -57,7 +56,7 @@ void GamePlay::Start() {
   if (blockShapeSpawner) blockShapeSpawner->FillTray();
   checkMoves_ = true;
   if (!engine::Prefs::GetInt(Shell::Keys::BlockPuzzle::kIsBasicHelpShown))
-    StackManager::Instance()->SpawnUIScreen(kHelpScreen);
+    Shared::StackManager::Instance()->SpawnUIScreen(std::string(BlockPuzzleNames::kHelpPopup));
 }
 
 void GamePlay::Update() {
@@ -73,7 +72,7 @@ void GamePlay::Update() {
 
 // The clock stops while another screen is shown over the board.
 void GamePlay::FollowCover() {
-  const bool covered = StackManager::Instance()->Peek() != GetGameObject().GetName();
+  const bool covered = Shared::StackManager::Instance()->Peek() != GetGameObject().GetName();
   if (covered == covered_) return;
   covered_ = covered;
   if (!blockTimer || !blockTimer->GetGameObject().ActiveSelf() || over_) return;
@@ -93,12 +92,12 @@ bool GamePlay::AnyOfferedShapeFits() const {
 
 void GamePlay::OnPauseButtonPressed() {
   if (over_ || !ButtonGate::Pass()) return;
-  StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
+  Shared::StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
 }
 
 void GamePlay::OnHelpButtonPressed() {
   if (over_ || !ButtonGate::Pass()) return;
-  StackManager::Instance()->SpawnUIScreen(kHelpScreen);
+  Shared::StackManager::Instance()->SpawnUIScreen(std::string(BlockPuzzleNames::kHelpPopup));
 }
 
 void GamePlay::OnHelpPopupClosed() {
@@ -205,11 +204,11 @@ engine::Routine GamePlay::EndRun() {
   RecordScore();
   AudioController::Instance()->PlayGameOverSound();
   co_await engine::WaitForSeconds{kGameOverDelay};
-  StackManager* stack = StackManager::Instance();
+  Shared::StackManager* stack = Shared::StackManager::Instance();
   if (stack->gameOverScreen) {
-    ExtentionMethods::Activate(*stack->gameOverScreen);
+    Shared::ExtentionMethods::Activate(*stack->gameOverScreen);
     if (auto* gameOver = stack->gameOverScreen->GetComponent<GameOver>())
-      gameOver->SetLevelScore(score, 0);
+      gameOver->SetLevelScore(score, score / kPointsPerCoin);
   }
   stack->DeactivateGamePlay();
 }

@@ -26,6 +26,8 @@ class GamePlay : public UIScreen {
   static constexpr int kSecondsPerLine = 5;
   // The full board stays in view a moment before the game-over screen.
   static constexpr float kGameOverDelay = 0.6f;
+  // The coins a finished run earns.
+  static constexpr int kPointsPerCoin = 50;
 
   engine::Ref<ScoreManager> scoreManager;
   engine::Ref<BlockTimer> blockTimer;

@@ -1,15 +1,15 @@
 #include "app/Games/BlockPuzzle/HelpPopup.h"
 
 #include "app/Games/BlockPuzzle/ButtonGate.h"
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/GamePlay.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 #include "engine/scene/GameObject.h"
 
 namespace Games::BlockPuzzle {
 
 void HelpPopup::OnCloseButtonPressed() {
   if (!ButtonGate::Pass()) return;
-  ExtentionMethods::Deactivate(GetGameObject());
+  Shared::ExtentionMethods::Deactivate(GetGameObject());
 }
 
 void HelpPopup::OnDisable() {

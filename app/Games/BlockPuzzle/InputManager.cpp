@@ -26,6 +26,10 @@ bool InputManager::canInput(float delay, bool blocking) {
   return true;
 }
 
+void InputManager::OnDisable() {
+  if (!isTouchAvailable) SetTouch(*this, true);
+}
+
 engine::Routine InputManager::EnableAfter(float delay) {
   co_await engine::WaitForSecondsRealtime{delay};
   SetTouch(*this, true);

@@ -4,7 +4,7 @@
 
 #include "app/Games/BlockPuzzle/BlockPuzzleArt.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleWidgets.h"
-#include "app/Games/BlockPuzzle/PopupAnimation.h"
+#include "app/Games/Shared/PopupAnimation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +19,7 @@ namespace {
 using engine::AnimationClip;
 using engine::Vector3;
 
-constexpr float kSeconds = PopupAnimation::kRemoveSeconds;
+constexpr float kSeconds = Shared::PopupAnimation::kRemoveSeconds;
 constexpr float kClosedScale = 0.75f;
 
 void SetGroupAlpha(engine::GameObject& object, float alpha) {
@@ -82,7 +82,7 @@ engine::GameObject& PopupScreenBuilder::Dress(engine::GameObject& screen,
   window.GetGameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0);
   window.GetTransform().SetLocalScale(Vector3::One() * kClosedScale);
 
-  auto* popup = screen.AddComponent<PopupAnimation>();
+  auto* popup = screen.AddComponent<Shared::PopupAnimation>();
   popup->BlackLayImage = shade.GetComponent<engine::Image>();
   popup->WindowContent = &window.GetGameObject();
   popup->PopupAnimator =

@@ -2,7 +2,7 @@
 
 #include "app/Games/BlockPuzzle/ButtonGate.h"
 #include "app/Games/BlockPuzzle/GamePlay.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -15,14 +15,15 @@ void QuitConfirmScreen::OnYesButtonPressed() {
   if (!ButtonGate::Pass()) return;
   services::Services::Current().Get<services::Attribution>().SendEvent(
       kResignEvent, {{kResignEvent, kResignEvent}});
-  if (const auto& board = StackManager::Instance()->gamePlayScreen) {
+  if (const auto& board = Shared::StackManager::Instance()->gamePlayScreen) {
     if (const auto* gamePlay = board->GetComponent<GamePlay>()) gamePlay->RecordScore();
   }
   engine::SceneManager::LoadScene(Shell::Scenes::kHandBack);
 }
 
 void QuitConfirmScreen::OnNoButtonPressed() {
-  if (ButtonGate::Pass()) StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
+  if (ButtonGate::Pass())
+    Shared::StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
 }
 
 }  // namespace Games::BlockPuzzle

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
 
@@ -10,7 +10,7 @@ namespace Games::BlockPuzzle {
 
 // The board's score: counted up on screen as points come in, with the points just won shown
 // where the pointer is, and the best of the mode beside it.
-class ScoreManager : public Singleton<ScoreManager> {
+class ScoreManager : public Shared::Singleton<ScoreManager> {
  public:
   static constexpr int kCountUpSteps = 10;
   static constexpr float kAnimatedSeconds = 1;

@@ -1,9 +1,9 @@
 #include "app/Games/BlockPuzzle/SelectModeScreen.h"
 
 #include "app/Games/BlockPuzzle/ButtonGate.h"
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/GameController.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/ExtentionMethods.h"
+#include "app/Games/Shared/StackManager.h"
 #include "engine/scene/GameObject.h"
 
 namespace Games::BlockPuzzle {
@@ -11,14 +11,15 @@ namespace Games::BlockPuzzle {
 void SelectModeScreen::OnModeButtonPressed(GameMode mode) {
   if (!ButtonGate::Pass()) return;
   GameController::gameMode = mode;
-  StackManager* stack = StackManager::Instance();
-  ExtentionMethods::Deactivate(GetGameObject());
-  if (stack->mainMenu) ExtentionMethods::Deactivate(*stack->mainMenu);
+  Shared::StackManager* stack = Shared::StackManager::Instance();
+  Shared::ExtentionMethods::Deactivate(GetGameObject());
+  if (stack->mainMenu) Shared::ExtentionMethods::Deactivate(*stack->mainMenu);
   stack->ActivateGamePlay();
 }
 
 void SelectModeScreen::OnCloseButtonPressed() {
-  if (ButtonGate::Pass()) StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
+  if (ButtonGate::Pass())
+    Shared::StackManager::Instance()->ProcessBackButton(GetGameObject().GetName());
 }
 
 }  // namespace Games::BlockPuzzle

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Games/Flappy/FlappyLettering.h"
+#include "app/Games/Flappy/FlappyNames.h"
 #include "app/Games/Flappy/FlappyScript.h"
 #include "app/Games/Flappy/ScoreManagerScript.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -41,14 +42,16 @@ void ScoreDigits(GameObject& camera) {
 }
 
 GameObject& IntroOverlay(GameObject& camera) {
-  GameObject& intro = FlappyOverlays::OnCamera(camera, "Intro Overlay", {0, 0});
+  GameObject& intro =
+      FlappyOverlays::OnCamera(camera, std::string(FlappyNames::kIntroOverlay), {0, 0});
   Picture(intro, "Get Ready", {0, 1.5f}, FlappyLettering::GetReady(), kOverlayOrder);
   Picture(intro, "Tap Hint", {0, -1.1f}, FlappyLettering::TapHint(), kOverlayOrder);
   return intro;
 }
 
 GameObject& DeathOverlay(GameObject& camera, FlappyScript& bird) {
-  GameObject& death = FlappyOverlays::OnCamera(camera, "Death Overlay", {0, 0});
+  GameObject& death =
+      FlappyOverlays::OnCamera(camera, std::string(FlappyNames::kDeathOverlay), {0, 0});
   Picture(death, "Game Over", {0, 1.35f}, FlappyLettering::GameOver(), kOverlayOrder);
   engine::SpriteRenderer& button = Picture(death, "Restart Button", {0, -0.45f},
                                            FlappyLettering::RestartButton(), kOverlayOrder);

@@ -3,6 +3,7 @@
 #include "app/Games/Flappy/CameraFollow.h"
 #include "app/Games/Flappy/FlappyArt.h"
 #include "app/Games/Flappy/FlappyBackdrops.h"
+#include "app/Games/Flappy/FlappyNames.h"
 #include "app/Games/Flappy/FlappyOverlays.h"
 #include "app/Games/Flappy/FlappyScript.h"
 #include "app/Games/Flappy/FlappySounds.h"
@@ -32,7 +33,7 @@ constexpr engine::Vector2 kFloorSize{12, 0.99f};
 constexpr int kBackgroundOrder = -10, kFloorOrder = 5, kBirdOrder = 10;
 
 GameObject& Bird() {
-  GameObject& bird = *GameObject::Create("Bird");
+  GameObject& bird = *GameObject::Create(std::string(FlappyNames::kBird));
   bird.GetTransform().SetPosition({0, 0.45f, 0});
   auto* renderer = bird.AddComponent<engine::SpriteRenderer>();
   renderer->SetSprite(FlappyArt::Bird());

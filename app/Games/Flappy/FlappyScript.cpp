@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/Games/Flappy/FlappyTags.h"
 #include "app/Games/Flappy/GameStateManager.h"
@@ -10,9 +11,11 @@
 #include "app/Shell/SceneNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererComponent.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -38,6 +41,22 @@ std::optional<engine::Vector2> ContactPoint() {
   return std::nullopt;
 }
 
+// Which 2D collider a touch lands on: of those covering the point, the one drawn in front (the
+// higher sorting order, then nearer the camera), so a pipe behind the restart button does not take
+// the touch the player aimed at the button.
+const engine::Collider2D* ColliderUnder(engine::Vector2 point) {
+  const auto inFront = [](const engine::Collider2D& collider) {
+    const auto* drawn = collider.GetComponent<engine::RendererComponent>();
+    return std::pair{drawn ? drawn->SortingOrder() : 0, -collider.GetTransform().Position().z};
+  };
+  const engine::Collider2D* found = nullptr;
+  for (const engine::Collider2D* collider : engine::FindObjectsOfType<engine::Collider2D>()) {
+    if (!collider->IsSimulated() || !collider->OverlapPoint(point)) continue;
+    if (!found || inFront(*collider) > inFront(*found)) found = collider;
+  }
+  return found;
+}
+
 }  // namespace
 
 bool FlappyScript::WasTapped() {
@@ -52,6 +71,8 @@ void FlappyScript::Awake() {
 
 void FlappyScript::OnEnable() {
   SetState(GameStateBR::Intro);
+  // The score outlives the scene; a new run must not show the last one's in its intro.
+  ScoreManagerScript::Score = 0;
 }
 
 void FlappyScript::Update() {
@@ -130,8 +151,7 @@ void FlappyScript::RestartIfButtonTouched() {
   const engine::Camera* camera = engine::Camera::Main();
   if (!contact || !camera || !restartButtonGameCollider) return;
   const engine::Vector3 world = camera->ScreenToWorldPoint({contact->x, contact->y, 0});
-  // The button answers for its own area, whatever pipe may lie behind it.
-  if (!restartButtonGameCollider->OverlapPoint({world.x, world.y})) return;
+  if (ColliderUnder({world.x, world.y}) != restartButtonGameCollider.Get()) return;
   SetState(GameStateBR::Intro);
   StopRoutine(handBack_);
   ReloadLevel();

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/Games/Helix/Constant.h"
+#include "app/Games/Helix/HelixRun.h"
 #include "app/Games/Helix/MainCamera.h"
 #include "app/Games/Helix/PositionConstraint.h"
 #include "app/Games/Helix/mc.h"
@@ -76,6 +77,10 @@ bool& Base::IsGameInit() {
 }
 
 void Base::Awake() {
+  // A new match (entered from the portal) counts only what it scores itself.
+  if (!HelixRun::EnteredFromOwnScene()) {
+    engine::Prefs::SetInt(Shell::Keys::Helix::kCurrentScore, 0);
+  }
   GetBallType();
   IsGameInit() = true;
   engine::Time::SetTargetFrameRate(60);
@@ -186,7 +191,11 @@ void Base::Revive(int index) {
 }
 
 void Base::Pause() {
-  if (restartMenu) restartMenu->SetActive(true);
+  if (restartMenu) {
+    restartMenu->SetActive(true);
+    // Over whatever else shows, such as "Level N passed".
+    restartMenu->GetTransform().SetAsLastSibling();
+  }
   engine::Time::SetTimeScale(0);
 }
 

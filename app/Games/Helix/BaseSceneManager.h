@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "app/Games/Helix/HelixNames.h"
 #include "app/Support/Extensions/TypeName.h"
 #include "engine/app/Engine.h"
 #include "engine/resources/Resources.h"
@@ -23,7 +24,7 @@ class BaseSceneManager : public engine::Behaviour {
     if (engine::FindObjectsOfType<T>(true).size() > 1) return nullptr;
     engine::GameObject* object =
         engine::GameObject::Find(Support::Extensions::TypeName::Simple(typeid(T)));
-    if (!object && !engine::GameObject::Find("Ball") && state.BALL) {
+    if (!object && !engine::GameObject::Find(HelixNames::kBall) && state.BALL) {
       object = engine::Instantiate(*state.BALL);
     }
     return Cache(object ? object->GetComponent<T>() : nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Games/Helix/HelixNames.h"
 #include "app/Games/Helix/Rotateflipflop.h"
 #include "app/Games/Helix/mc.h"
 #include "engine/animation/AnimationClip.h"
@@ -119,7 +120,7 @@ engine::Animator& Squash(GameObject& ball) {
 }
 
 void Build(GameObject& ball, BallSkinType skin, const Materials& materials) {
-  ball.SetName("Ball");
+  ball.SetName(std::string(HelixNames::kBall));
   ball.GetTransform().SetLocalScale({HelixBalls::kScale, HelixBalls::kScale, HelixBalls::kScale});
   Draw(ball, Mesh::Sphere(0.5f, 16, 12), materials.ball, 2);
   auto* body = ball.AddComponent<engine::Rigidbody>();

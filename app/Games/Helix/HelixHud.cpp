@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Games/Helix/Base.h"
+#include "app/Games/Helix/HelixNames.h"
 #include "app/Games/Helix/HelixSprites.h"
 #include "app/Games/Helix/PlayAnimation.h"
 #include "app/Games/Helix/UI.h"
@@ -97,11 +98,13 @@ void Menus(GameObject& canvas, Base& tower, UI& ui, HelixHud::Made& made) {
       &ScreenBuilder::Button(pause, "Restart", "Restart", {0.5f, 0.44f}, {260, 76}).GetGameObject();
   Wire(ScreenBuilder::Button(pause, "Sound", "Sound on/off", {0.5f, 0.34f}, {260, 76}), ui,
        &UI::SoundsClicked);
-  WireToBall(ScreenBuilder::Button(pause, "Exit", "Exit", {0.5f, 0.24f}, {260, 76}),
+  WireToBall(ScreenBuilder::Button(pause, std::string(HelixNames::kExit), "Exit", {0.5f, 0.24f},
+                                   {260, 76}),
              &mc::exitButton);
   made.pauseMenu = &pause;
-  Wire(ScreenBuilder::Button(canvas, "Pause", "II", {0.92f, 0.955f}, {64, 64}), tower,
-       &Base::Pause);
+  Wire(ScreenBuilder::Button(canvas, std::string(HelixNames::kPause), "II", {0.92f, 0.955f},
+                             {64, 64}),
+       tower, &Base::Pause);
 
   GameObject& fail = Menu(canvas, "Fail Menu");
   WhiteLabel(fail, "Title", "Game Over", {0.5f, 0.64f}, {460, 90}, 56);
@@ -110,6 +113,8 @@ void Menus(GameObject& canvas, Base& tower, UI& ui, HelixHud::Made& made) {
   made.failMenu = &fail;
 
   GameObject& win = Menu(canvas, "Win Menu");
+  // An announcement: the pause button and the pause menu stay in reach while it shows.
+  win.GetComponent<engine::Image>()->SetRaycastTarget(false);
   made.levelText = &WhiteLabel(win, "Level Passed", "", {0.5f, 0.6f}, {480, 90}, 46);
   made.winMenu = &win;
 }
@@ -153,7 +158,7 @@ engine::Animator& MenuAnimator(GameObject& root) {
 }
 
 void MenuScreen(GameObject& canvas, Base& tower, UI& ui, PlayAnimation& menu) {
-  GameObject& screen = ScreenBuilder::Panel(canvas, "Menu", {0, 0, 0, 0});
+  GameObject& screen = ScreenBuilder::Panel(canvas, std::string(HelixNames::kMenu), {0, 0, 0, 0});
   auto* start = screen.AddComponent<engine::Button>();
   start->onClick.Add([ui = engine::Ref<UI>(&ui), screen = engine::Ref<GameObject>(&screen)] {
     if (ui) ui->Play();

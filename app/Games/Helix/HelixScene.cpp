@@ -7,6 +7,7 @@
 #include "app/Games/Helix/Base.h"
 #include "app/Games/Helix/HelixBalls.h"
 #include "app/Games/Helix/HelixHud.h"
+#include "app/Games/Helix/HelixNames.h"
 #include "app/Games/Helix/HelixSprites.h"
 #include "app/Games/Helix/HelixTemplates.h"
 #include "app/Games/Helix/MainCamera.h"
@@ -211,7 +212,7 @@ std::vector<int> Counts(int (*count)(int level)) {
 }
 
 Base& Tower(const Palette& palette) {
-  auto& tower = *GameObject::Create("Tower")->AddComponent<Base>();
+  auto& tower = *GameObject::Create(std::string(HelixNames::kTower))->AddComponent<Base>();
   const HelixTemplates::Layers models = HelixTemplates::LayerModels();
   tower.beginModels = models.begin;
   tower.easyModels = models.easy;
@@ -258,7 +259,9 @@ void Balls(Base& tower, const HelixHud::Made& hud, const Sounds& sounds, const P
     GameObject* ball = engine::Instantiate(*model, {0, kBallStartY, HelixTemplates::kBallZ},
                                            engine::Quaternion::Identity());
     ball->SetActive(false);
-    Dress(*ball->GetComponent<mc>(), hud, sounds, palette);
+    mc& dressed = *ball->GetComponent<mc>();
+    Dress(dressed, hud, sounds, palette);
+    dressed.FailParticle = tower.FailParticle;
     tower.StartBallObjects.emplace_back(ball);
     tower.EndBallObjects.push_back(model);
   }

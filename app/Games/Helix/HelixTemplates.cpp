@@ -90,6 +90,15 @@ engine::TriangleMesh TopFace(const engine::TriangleMesh& piece) {
   return top;
 }
 
+// Where the piece sits on its layer: level with it, at the middle of its mesh, so that a broken
+// layer's pieces fly off each from its own place and spin each about its own middle.
+Vector3 MiddleOf(const engine::TriangleMesh& shape) {
+  Vector3 sum;
+  for (const Vector3& vertex : shape.vertices) sum = sum + kPieceFrame * vertex;
+  const Vector3 middle = sum / static_cast<float>(std::max<std::size_t>(1, shape.vertices.size()));
+  return {middle.x, 0, middle.z};
+}
+
 GameObject& Piece(GameObject& layer, float from, float to,
                   const std::shared_ptr<engine::Material>& material, const char* tag) {
   GameObject* piece = GameObject::Create("Piece");
@@ -97,6 +106,10 @@ GameObject& Piece(GameObject& layer, float from, float to,
   piece->GetTransform().SetLocalRotation(kPieceFrame);
   piece->SetTag(tag);
   engine::TriangleMesh shape = PieceMesh(from, to);
+  const Vector3 middle = MiddleOf(shape);
+  piece->GetTransform().SetLocalPosition(middle);
+  const Vector3 offset = Quaternion::Inverse(kPieceFrame) * middle;
+  for (Vector3& vertex : shape.vertices) vertex = vertex - offset;
   auto mesh = std::make_shared<engine::Mesh>("Piece");
   mesh->SetGeometry(shape.vertices, shape.triangles);
   piece->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));

@@ -4,6 +4,7 @@
 
 #include "app/Games/Helix/ActiveSceneReload.h"
 #include "app/Games/Helix/Base.h"
+#include "app/Games/Helix/HelixRun.h"
 #include "app/Games/Helix/MainCamera.h"
 #include "app/Games/Helix/UI.h"
 #include "app/Shell/PrefKeys.h"
@@ -282,6 +283,7 @@ engine::Routine mc::NextLevel() {
 }
 
 void mc::LoadScene() {
+  HelixRun::MarkOwnLoad();
   engine::Addressables::LoadSceneAsync("jump", engine::LoadSceneMode::Single, true, 100);
 }
 
@@ -332,9 +334,15 @@ void mc::ReportScore(float finalScore) {
 
 engine::Routine mc::BreakUp(engine::Ref<engine::GameObject> layer) {
   if (auto* animator = layer->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  // Each piece flies out the way it faces from the column: all the pieces of a layer share one
+  // orientation, so their forward axes alone would carry the ring off as one.
+  const engine::Vector3 axis = layer->GetTransform().Position();
   std::vector<engine::Ref<engine::GameObject>> pieces;
+  std::vector<engine::Vector3> outward;
   for (engine::Transform* child : std::vector(layer->GetTransform().Children())) {
     pieces.emplace_back(&child->GetGameObject());
+    const engine::Vector3 away = child->Position() - axis;
+    outward.push_back(engine::Vector3{away.x, 0, away.z}.Normalized());
     child->SetParent(nullptr);
     // Flying pieces only show the break: a ball that met one would bounce or fail on it.
     for (auto* collider : child->GetGameObject().GetComponents<engine::Collider>()) {
@@ -348,11 +356,11 @@ engine::Routine mc::BreakUp(engine::Ref<engine::GameObject> layer) {
     const float dt = engine::Time::DeltaTime();
     elapsed += dt;
     fall += dt * gravity;
-    for (const auto& piece : pieces) {
-      if (!piece) continue;
-      engine::Transform& transform = piece->GetTransform();
-      const engine::Vector3 forward = transform.Forward();
-      transform.Translate({forward.x * dt * 100, fall * dt, forward.z * dt * 100},
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i]) continue;
+      engine::Transform& transform = pieces[i]->GetTransform();
+      const engine::Vector3 direction = outward[i];
+      transform.Translate({direction.x * dt * 100, fall * dt, direction.z * dt * 100},
                           engine::Space::World);
       transform.Rotate(engine::Vector3{45, 90, 20} * dt, engine::Space::Self);
     }
@@ -367,8 +375,12 @@ engine::Routine mc::BreakUp(engine::Ref<engine::GameObject> layer) {
 engine::Routine mc::ShowPoints(int points) {
   if (!plusPopUp || !canvas) co_return;
   engine::Transform& under = canvas->GetTransform();
+  // One at a time, the newest in place of the one still rising: on a fast drop several would
+  // otherwise lie over one another in the middle of the screen.
+  if (shownPoints_) engine::Destroy(shownPoints_.Get());
   engine::Ref<engine::GameObject> plus =
       engine::Instantiate(*plusPopUp, {0, 0, 0}, engine::Quaternion::Identity(), &under);
+  shownPoints_ = plus;
   if (auto* animator = plus->GetComponent<engine::Animator>()) animator->Play(kPopUpState);
   if (plus->GetTransform().ChildCount() > 0) {
     if (auto* label =
@@ -379,8 +391,10 @@ engine::Routine mc::ShowPoints(int points) {
   const int level = Base::currentLevel();
   engine::Ref<engine::GameObject> awesome;
   if (awesomePopUp && (scoreInRow == 3 * level + 3 || scoreInRow == 5 * level + 5)) {
+    if (shownAwesome_) engine::Destroy(shownAwesome_.Get());
     awesome =
         engine::Instantiate(*awesomePopUp, {300, 0, 0}, engine::Quaternion::Identity(), &under);
+    shownAwesome_ = awesome;
     if (auto* animator = awesome->GetComponent<engine::Animator>()) animator->Play(kPopUpState);
   }
   co_await engine::WaitForSeconds{0.95f};

@@ -112,6 +112,10 @@ class mc : public BaseSceneManager<mc> {
   int LayerCount() const;
   engine::GameObject* Layer(int index) const;
   engine::Rigidbody* Body() const;
+
+  // The score pop-ups still rising.
+  engine::Ref<engine::GameObject> shownPoints_;
+  engine::Ref<engine::GameObject> shownAwesome_;
 };
 
 }  // namespace Games::Helix

@@ -9,6 +9,7 @@
 #include "app/Games/Jelly/JPlayerScale.h"
 #include "app/Games/Jelly/JScoreManager.h"
 #include "app/Games/Jelly/JSpawner.h"
+#include "app/Games/Jelly/JellyCamera.h"
 #include "app/Games/Jelly/JellyTags.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
@@ -26,8 +27,6 @@ namespace {
 namespace Keys = Shell::Keys::Jelly;
 
 constexpr const char* kResignEvent = "Wobrin Resign";
-constexpr const char* kSideView = "SideViewAnim";
-constexpr const char* kMiddleView = "MiddleViewAnim";
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -64,7 +63,8 @@ void JGameManager::Start() {
   HighScoreCheck();
   AudioSetting();
   if (cameraAnim)
-    cameraAnim->Play(engine::Prefs::GetInt(Keys::kCamera) == 1 ? kMiddleView : kSideView);
+    cameraAnim->Play(engine::Prefs::GetInt(Keys::kCamera) == 1 ? JellyCamera::kMiddleView
+                                                               : JellyCamera::kSideView);
 }
 
 // The device's back key pauses a game in play.
@@ -125,7 +125,7 @@ void JGameManager::AudioButton() {
 
 void JGameManager::CameraButton() {
   const bool middle = engine::Prefs::GetInt(Keys::kCamera) == 1;
-  if (cameraAnim) cameraAnim->Play(middle ? kSideView : kMiddleView);
+  if (cameraAnim) cameraAnim->Play(middle ? JellyCamera::kSideView : JellyCamera::kMiddleView);
   engine::Prefs::SetInt(Keys::kCamera, middle ? 0 : 1);
 }
 

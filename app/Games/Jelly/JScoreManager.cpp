@@ -4,6 +4,7 @@
 
 #include "app/Games/Jelly/JAudioManager.h"
 #include "app/Games/Jelly/JGameManager.h"
+#include "app/Games/Jelly/JellyCamera.h"
 #include "app/Games/Jelly/JellyTags.h"
 #include "app/Shell/PrefKeys.h"
 #include "engine/prefs/Prefs.h"
@@ -37,7 +38,8 @@ void JScoreManager::IncrementScore() {
   }
   Play(scoreTextAnim);
   if (audio_) audio_->PlayScoreSound();
-  Play(cameraAnim);
+  // The camera plays one clip at a time: a punch would stop a change of view half-way.
+  if (cameraAnim && !JellyCamera::Swinging(*cameraAnim)) cameraAnim->Play();
 }
 
 void JScoreManager::IncrementToken() {

@@ -35,8 +35,9 @@ struct View {
 const View kSide{{-5.5f, 4.4f, -6}, {0.9f, 0.8f, 3}};
 const View kMiddle{{0, 4.6f, -6}, {0, 0.6f, 6}};
 
-std::shared_ptr<engine::AnimationClip> Swing(const char* name, const View& from, const View& to) {
-  auto clip = std::make_shared<engine::AnimationClip>(name);
+std::shared_ptr<engine::AnimationClip> Swing(std::string_view name, const View& from,
+                                             const View& to) {
+  auto clip = std::make_shared<engine::AnimationClip>(std::string(name));
   clip->Animate(engine::TransformProperty::LocalPosition,
                 engine::VectorCurve{{0, from.position}, {kSwingSeconds, to.position}});
   clip->Animate(engine::TransformProperty::LocalEulerAngles,
@@ -67,9 +68,13 @@ engine::Animation& JellyCamera::Build() {
   auto* animation = object.AddComponent<engine::Animation>();
   animation->SetPlayAutomatically(false);
   animation->AddClip(Punch());
-  animation->AddClip(Swing("SideViewAnim", kMiddle, kSide));
-  animation->AddClip(Swing("MiddleViewAnim", kSide, kMiddle));
+  animation->AddClip(Swing(kSideView, kMiddle, kSide));
+  animation->AddClip(Swing(kMiddleView, kSide, kMiddle));
   return *animation;
+}
+
+bool JellyCamera::Swinging(const engine::Animation& camera) {
+  return camera.IsPlaying(kSideView) || camera.IsPlaying(kMiddleView);
 }
 
 }  // namespace Games::Jelly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class Animation;
 }
@@ -10,7 +12,12 @@ namespace Games::Jelly {
 // default clip.
 class JellyCamera {
  public:
+  static constexpr std::string_view kSideView = "SideViewAnim";
+  static constexpr std::string_view kMiddleView = "MiddleViewAnim";
+
   static engine::Animation& Build();
+  // Whether the camera is on its way from one view to the other.
+  static bool Swinging(const engine::Animation& camera);
 };
 
 }  // namespace Games::Jelly

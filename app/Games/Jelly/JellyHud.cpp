@@ -2,6 +2,7 @@
 
 #include "app/Games/Jelly/JGameManager.h"
 #include "app/Games/Jelly/JScoreManager.h"
+#include "app/Games/Jelly/JellyNames.h"
 #include "app/Games/Jelly/JellyPanels.h"
 #include "app/Games/Jelly/JellyTemplates.h"
 #include "app/Games/Jelly/JellyWidgets.h"
@@ -31,8 +32,9 @@ void Labels(engine::GameObject& canvas, JGameManager& game, JScoreManager& score
 
 // Drawn over the panels, so they work on every screen.
 void CornerControls(engine::GameObject& canvas, JGameManager& game) {
-  W::Wire(W::Button(canvas, "Home Button", "HOME", {0.1f, 0.955f}, {90, 56}, kControl), game,
-          &JGameManager::HomeButton);
+  W::Wire(W::Button(canvas, std::string(JellyNames::kHomeButton), "HOME", {0.1f, 0.955f}, {90, 56},
+                    kControl),
+          game, &JGameManager::HomeButton);
   engine::Button& pause =
       W::Button(canvas, "Pause Button", "II", {0.24f, 0.955f}, {60, 56}, kControl);
   W::Wire(pause, game, &JGameManager::PauseButton);

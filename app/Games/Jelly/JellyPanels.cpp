@@ -5,6 +5,7 @@
 #include "app/Games/Jelly/JGameManager.h"
 #include "app/Games/Jelly/JRewardButton.h"
 #include "app/Games/Jelly/JSkinManager.h"
+#include "app/Games/Jelly/JellyNames.h"
 #include "app/Games/Jelly/JellyTemplates.h"
 #include "app/Games/Jelly/JellyWidgets.h"
 #include "app/Shell/ScreenBuilder.h"
@@ -58,13 +59,14 @@ void JellyPanels::Build(engine::GameObject& canvas, JGameManager& game, JSkinMan
 }
 
 void JellyPanels::StartPanel(engine::GameObject& canvas, JGameManager& game) {
-  engine::GameObject& panel = Panel(canvas, "Start Panel", "JELLY SHIFT");
+  engine::GameObject& panel = Panel(canvas, JellyNames::kStartPanel.data(), "JELLY SHIFT");
   game.startPanel = &panel;
   game.highScoreText = &W::Label(panel, "Best", "BEST 0", {0.5f, 0.68f}, {300, 50}, 34);
   W::Label(panel, "Hint", "Swipe up or down, or hold W / S,", {0.5f, 0.61f}, {500, 36}, 24);
   W::Label(panel, "Hint 2", "to squeeze through the openings", {0.5f, 0.575f}, {500, 36}, 24);
-  W::Wire(W::Button(panel, "Start Button", "PLAY", {0.5f, 0.45f}, {260, 96}, kPlay), game,
-          &JGameManager::StartButton);
+  W::Wire(W::Button(panel, std::string(JellyNames::kStartButton), "PLAY", {0.5f, 0.45f}, {260, 96},
+                    kPlay),
+          game, &JGameManager::StartButton);
   W::Wire(W::Button(panel, "Skins Button", "SKINS", {0.5f, 0.34f}, {200, 70}, kCalm), game,
           &JGameManager::SkinsPanelActivation);
   RewardButton(panel);

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
 #include "app/Games/Rings/CameraController.h"
-#include "app/Games/Rings/CoinManager.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/GameManager.h"
 #include "app/Games/Rings/RingController.h"
 #include "app/Games/Rings/SoundManager.h"
 #include "app/Games/Rings/UIManager.h"
+#include "app/Games/Shared/CoinManager.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -215,12 +215,13 @@ void DotManager::CelebrateCombo() {
 
 void DotManager::PayFor(int cleared, int combo) {
   if (combo * cleared > 0) {
-    if (auto* keeper = BlockPuzzle::ScoreManagerSG::Instance()) keeper->AddScore(combo * cleared);
+    if (auto* keeper = Shared::ScoreManagerSG::Instance()) keeper->AddScore(combo * cleared);
     PlaySound(&SoundManager::lineDestroy);
   }
   // Whole coins only: five rings in one clear earn one.
   if (cleared >= kRingsPerCoin) {
-    if (CoinManager* coins = CoinManager::Instance()) coins->AddCoins(cleared / kRingsPerCoin);
+    if (Shared::CoinManager* coins = Shared::CoinManager::Instance())
+      coins->AddCoins(cleared / kRingsPerCoin);
   }
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/RingController.h"
 #include "app/Games/Rings/SoundManager.h"
 #include "app/Games/Rings/UIManager.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/core/Random.h"
@@ -84,7 +84,7 @@ void GameManager::SetGameState(GameState state) {
 void GameManager::Start() {
   SetGameState(GameState::Prepare);
   engine::Time::SetTargetFrameRate(60);
-  if (auto* keeper = BlockPuzzle::ScoreManagerSG::Instance()) keeper->Reset();
+  if (auto* keeper = Shared::ScoreManagerSG::Instance()) keeper->Reset();
   scoreCounter = scoreToAddNewRingColor;
   if (const engine::Camera* camera = engine::Camera::Main()) {
     theLeftPosition = Flat(camera->ViewportToWorldPoint({1, 0, 0}));
@@ -243,7 +243,7 @@ engine::Routine GameManager::CreateAndMoveRing(const engine::ObjectTemplate* rin
 }
 
 void GameManager::UpdateColorNumber() {
-  const auto* keeper = BlockPuzzle::ScoreManagerSG::Instance();
+  const auto* keeper = Shared::ScoreManagerSG::Instance();
   const int score = keeper ? keeper->Score : 0;
   if (scoreCounter < score && initialColorNumber < static_cast<int>(ringColors.size()) - 1) {
     ++initialColorNumber;
@@ -268,7 +268,7 @@ engine::Routine GameManager::ChangeRing() {
 void GameManager::GameOver() {
   if (gameState_ == GameState::GameOver) return;
   SetGameState(GameState::GameOver);
-  const auto* keeper = BlockPuzzle::ScoreManagerSG::Instance();
+  const auto* keeper = Shared::ScoreManagerSG::Instance();
   engine::Prefs::SetInt(Shell::Keys::kPreviousGameScore, keeper ? keeper->Score : 0);
   engine::SceneManager::LoadScene(Shell::Scenes::kHandBack);
 }

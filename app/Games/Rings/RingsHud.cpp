@@ -1,5 +1,6 @@
 #include "app/Games/Rings/RingsHud.h"
 
+#include "app/Games/Rings/RingsNames.h"
 #include "app/Games/Rings/RingsTemplates.h"
 #include "app/Games/Rings/UIManager.h"
 #include "app/Shell/ScreenBuilder.h"
@@ -65,7 +66,8 @@ void MainCanvas(UIManager& ui) {
   GameObject& canvas = ScreenBuilder::Canvas("Main Canvas");
   ui.mainCanvas = &canvas;
   ScoreLabels(canvas, ui);
-  Control(canvas, ui, "Close", "X", {0.09f, 0.955f}, {64, 56}, &UIManager::CloseButton, false);
+  Control(canvas, ui, RingsNames::kClose.data(), "X", {0.09f, 0.955f}, {64, 56},
+          &UIManager::CloseButton, false);
   ui.btnPause =
       &Control(canvas, ui, "Pause", "II", {0.26f, 0.955f}, {64, 56}, &UIManager::HandlePauseButton);
   ui.btnChangeRing = &Control(canvas, ui, "Change Ring", "Change", {0.17f, 0.16f}, {150, 64},

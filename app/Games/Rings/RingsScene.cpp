@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
 #include "app/Games/Rings/CameraController.h"
-#include "app/Games/Rings/CoinManager.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/GameManager.h"
@@ -14,6 +12,8 @@
 #include "app/Games/Rings/RingsTemplates.h"
 #include "app/Games/Rings/SoundManager.h"
 #include "app/Games/Rings/UIManager.h"
+#include "app/Games/Shared/CoinManager.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -86,11 +86,11 @@ std::vector<engine::Ref<GameObject>> Dots() {
 }
 
 void Managers(CameraController& camera) {
-  if (!BlockPuzzle::ScoreManagerSG::Instance()) {
-    GameObject::Create("ScoreManagerSG")->AddComponent<BlockPuzzle::ScoreManagerSG>();
+  if (!Shared::ScoreManagerSG::Instance()) {
+    GameObject::Create("ScoreManagerSG")->AddComponent<Shared::ScoreManagerSG>();
   }
   RingsSounds::Build(*GameObject::Create("SoundManager")->AddComponent<SoundManager>());
-  GameObject::Create("CoinManager")->AddComponent<CoinManager>();
+  GameObject::Create("CoinManager")->AddComponent<Shared::CoinManager>();
 
   auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
   auto* board = GameObject::Create("DotManager")->AddComponent<DotManager>();

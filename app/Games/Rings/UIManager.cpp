@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
-#include "app/Games/Rings/CoinManager.h"
 #include "app/Games/Rings/GameManager.h"
 #include "app/Games/Rings/SoundManager.h"
+#include "app/Games/Shared/CoinManager.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -30,8 +30,8 @@ void Show(const engine::Ref<T>& part, bool shown) {
   }
 }
 
-const BlockPuzzle::ScoreManagerSG* Keeper() {
-  return BlockPuzzle::ScoreManagerSG::Instance();
+const Shared::ScoreManagerSG* Keeper() {
+  return Shared::ScoreManagerSG::Instance();
 }
 
 }  // namespace
@@ -60,11 +60,11 @@ void UIManager::Start() {
 
 void UIManager::OnEnable() {
   scoreUpdated_ =
-      BlockPuzzle::ScoreManagerSG::ScoreUpdated.Add([this](int score) { OnScoreUpdated(score); });
+      Shared::ScoreManagerSG::ScoreUpdated.Add([this](int score) { OnScoreUpdated(score); });
 }
 
 void UIManager::OnDisable() {
-  BlockPuzzle::ScoreManagerSG::ScoreUpdated.Remove(scoreUpdated_);
+  Shared::ScoreManagerSG::ScoreUpdated.Remove(scoreUpdated_);
 }
 
 void UIManager::OnScoreUpdated(int) {
@@ -118,7 +118,7 @@ void UIManager::RefreshLabels() {
   if (txtScore) txtScore->SetText(std::to_string(keeper ? keeper->Score : 0));
   if (txtBestScore) txtBestScore->SetText(std::to_string(keeper ? keeper->HighScore : 0));
   if (txtChangeRing) {
-    const CoinManager* coins = CoinManager::Instance();
+    const Shared::CoinManager* coins = Shared::CoinManager::Instance();
     txtChangeRing->SetText(std::to_string(coins ? coins->Coins() : 0));
   }
   const int combo = gameManager ? gameManager->combo : 0;
@@ -197,7 +197,7 @@ void UIManager::HandleTournamentButtonOnMenuCanvas() {
 }
 
 void UIManager::HandleChangeRingButton() {
-  CoinManager* coins = CoinManager::Instance();
+  Shared::CoinManager* coins = Shared::CoinManager::Instance();
   if (!gameManager || !coins || coins->Coins() <= 0 || !gameManager->finishMoveRing) return;
   gameManager->combo = 0;
   gameManager->finishMoveRing = false;

@@ -1,6 +1,7 @@
 #include "app/Games/Wave/WaveHud.h"
 
 #include "app/Games/Wave/WaveGameController.h"
+#include "app/Games/Wave/WaveNames.h"
 #include "app/Shell/ScreenBuilder.h"
 #include "engine/ui/Button.h"
 
@@ -33,8 +34,9 @@ engine::GameObject& ExitPanel(engine::GameObject& canvas, WaveGameController& co
   ScreenBuilder::Label(panel, "Question", "Leave this match?", {0.5f, 0.6f}, {460, 80}, 40);
   Wire(ScreenBuilder::Button(panel, "Resume", "Resume", {0.3f, 0.45f}, {200, 80}), controller,
        &WaveGameController::resume);
-  Wire(ScreenBuilder::Button(panel, "Exit", "Exit", {0.7f, 0.45f}, {200, 80}), controller,
-       &WaveGameController::exitButton);
+  Wire(
+      ScreenBuilder::Button(panel, std::string(WaveNames::kExit), "Exit", {0.7f, 0.45f}, {200, 80}),
+      controller, &WaveGameController::exitButton);
   return panel;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Games/Wave/WaveObstacleParent.h"
 
+#include "app/Games/Wave/WaveNames.h"
+
 namespace Games::Wave {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr float kLeftBehind = 50;
 }  // namespace
 
 void WaveObstacleParent::Start() {
-  player = engine::GameObject::Find("Player");
+  player = engine::GameObject::Find(WaveNames::kPlayer);
   InvokeRepeating(&WaveObstacleParent::RemoveWhenLeftBehind, 1, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Games/Wave/WaveCameraShake.h"
 #include "app/Games/Wave/WaveGameController.h"
+#include "app/Games/Wave/WaveNames.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color.h"
@@ -71,9 +72,9 @@ void WavePlayerController::FixedUpdate() {
 void WavePlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
   if (isDead) return;
   engine::GameObject& object = other.GetGameObject();
-  if (object.CompareTag("Obstacle")) {
+  if (object.CompareTag(WaveNames::kObstacleTag)) {
     Die();
-  } else if (object.CompareTag("Collectible")) {
+  } else if (object.CompareTag(WaveNames::kCollectibleTag)) {
     Collect(object);
   }
 }

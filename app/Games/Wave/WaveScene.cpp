@@ -4,6 +4,7 @@
 #include "app/Games/Wave/WaveCameraShake.h"
 #include "app/Games/Wave/WaveGameController.h"
 #include "app/Games/Wave/WaveHud.h"
+#include "app/Games/Wave/WaveNames.h"
 #include "app/Games/Wave/WaveObstacleController.h"
 #include "app/Games/Wave/WavePlayerController.h"
 #include "app/Games/Wave/WaveTemplates.h"
@@ -28,7 +29,7 @@ WaveGameController& Controller() {
 }
 
 GameObject& Player() {
-  GameObject& player = *GameObject::Create("Player");
+  GameObject& player = *GameObject::Create(std::string(WaveNames::kPlayer));
   auto* renderer = player.AddComponent<engine::SpriteRenderer>();
   renderer->SetShape(engine::SpriteShape::Circle);
   renderer->SetShapeSize({kBallDiameter, kBallDiameter});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Games/Wave/WaveMover.h"
+#include "app/Games/Wave/WaveNames.h"
 #include "app/Games/Wave/WaveObstacleParent.h"
 #include "app/Games/Wave/WaveResizer.h"
 #include "app/Games/Wave/WaveRotator.h"
@@ -40,7 +41,7 @@ void Paint(GameObject& object, engine::SpriteShape shape, Vector2 size, engine::
 
 GameObject& Bar(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
   GameObject& bar = Part(parent, name, at);
-  bar.SetTag("Obstacle");
+  bar.SetTag(std::string(WaveNames::kObstacleTag));
   Paint(bar, engine::SpriteShape::Rectangle, size, kObstacleColor);
   auto* collider = bar.AddComponent<engine::BoxCollider2D>();
   collider->SetSize(size);
@@ -50,7 +51,7 @@ GameObject& Bar(GameObject& parent, const std::string& name, Vector2 at, Vector2
 
 GameObject& Orb(GameObject& parent, const std::string& name, Vector2 at, float diameter) {
   GameObject& orb = Part(parent, name, at);
-  orb.SetTag("Obstacle");
+  orb.SetTag(std::string(WaveNames::kObstacleTag));
   Paint(orb, engine::SpriteShape::Circle, {diameter, diameter}, kObstacleColor);
   auto* collider = orb.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(diameter / 2);
@@ -59,8 +60,8 @@ GameObject& Orb(GameObject& parent, const std::string& name, Vector2 at, float d
 }
 
 void Gem(GameObject& parent, Vector2 at) {
-  GameObject& gem = Part(parent, "Collectible", at);
-  gem.SetTag("Collectible");
+  GameObject& gem = Part(parent, std::string(WaveNames::kCollectibleTag), at);
+  gem.SetTag(std::string(WaveNames::kCollectibleTag));
   Paint(gem, engine::SpriteShape::Polygon, {0.8f, 0.8f}, kCollectibleColor, 4);
   auto* collider = gem.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(0.4f);

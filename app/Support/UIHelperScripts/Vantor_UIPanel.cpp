@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 #include "app/Support/UIHelperScripts/RectOverlap.h"
 #include "app/Support/UIHelperScripts/Vantor_UIViewController.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +18,7 @@ namespace Support::UIHelperScripts {
 
 namespace {
 
-using Games::BlockPuzzle::ExtentionMethods;
+using Games::Shared::ExtentionMethods;
 
 // The callback may replace or clear itself while it runs, so it runs from a copy.
 void Raise(const Vantor_UIPanel::Callback& callback) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 #include "app/Support/Extensions/Vantor_ComponentExtensions.h"
 #include "app/Support/Utils/Vantor_Utilities.h"
 #include "engine/tween/ComponentShortcuts.h"
@@ -15,7 +15,7 @@ namespace Support::UIHelperScripts {
 namespace {
 
 using Extensions::Vantor_ComponentExtensions;
-using Games::BlockPuzzle::ExtentionMethods;
+using Games::Shared::ExtentionMethods;
 
 // Buttons go through the screen rule, so their names enter and leave the screen stack.
 void ShowButton(const engine::Ref<engine::GameObject>& button, bool shown) {

@@ -10,7 +10,7 @@
 #include "app/Games/BlockPuzzle/GameController.h"
 #include "app/Games/BlockPuzzle/GamePlay.h"
 #include "app/Games/BlockPuzzle/ShapeInfo.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/core/Random.h"
@@ -28,7 +28,7 @@ namespace blockpuzzle_testing {
 class BlockPuzzleTest : public testing_support::EngineTest {
  protected:
   using GamePlay = Games::BlockPuzzle::GamePlay;
-  using StackManager = Games::BlockPuzzle::StackManager;
+  using StackManager = Games::Shared::StackManager;
 
   void Enter(bool helpSeen = true) {
     engine::Random::InitState(11);

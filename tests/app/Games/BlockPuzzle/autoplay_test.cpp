@@ -37,15 +37,14 @@ TEST_F(BlockPuzzleAutoplayTest, PlaysAMatchFromTheFirstScreenToTheHandBackAndSco
   ASSERT_EQ(ActiveScene(), Shell::Scenes::kHandBack);
   EXPECT_GE(best, 60) << "the driver placed too little";
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), best);
-  EXPECT_EQ(Games::BlockPuzzle::GameController::gameMode, Games::BlockPuzzle::GameMode::CLASSIC);
+  EXPECT_EQ(Games::BlockPuzzle::GameController::gameMode, Games::BlockPuzzle::GameMode::TIMED);
   EXPECT_THAT(services::Services::Current().Journal().Of("Attribution"),
               ::testing::ElementsAre("SendEvent(Tavrik Resign, Tavrik Resign=Tavrik Resign)"));
 }
 
 TEST_F(BlockPuzzleAutoplayTest, ARunThatEndsFirstIsFinishedFromTheGameOverScreen) {
   Enter();
-  Autoplay::BlockPuzzleAutoplay driver(Engine().GetInput(), Autoplay::AutoplayDriver::kUnlimited,
-                                       Games::BlockPuzzle::GameMode::TIMED);
+  Autoplay::BlockPuzzleAutoplay driver(Engine().GetInput());
   const int best = PlayToHandBack(driver, 120);
   ASSERT_EQ(ActiveScene(), Shell::Scenes::kHandBack);
   EXPECT_TRUE(engine::Log::Contains("Game over: "));

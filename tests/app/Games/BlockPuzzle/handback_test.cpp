@@ -69,8 +69,9 @@ TEST_F(HandBackTest, LeavingAfterTheRunEndedHandsBackThatRunsScore) {
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), score);
 }
 
-TEST_F(HandBackTest, HomeFromPauseGivesTheRunUpAndTheModeSelectionStartsAnother) {
-  engine::Prefs::SetInt("BestScore_CLASSIC", 77);
+// A match is always the timed run: the mode selection offers it alone.
+TEST_F(HandBackTest, HomeFromPauseGivesTheRunUpAndTheModeSelectionStartsATimedOne) {
+  engine::Prefs::SetInt("BestScore_TIMED", 77);
   Enter();
   Drag(*Offered()[0], 0, 0);
   const int score = Board()->Score();
@@ -81,11 +82,12 @@ TEST_F(HandBackTest, HomeFromPauseGivesTheRunUpAndTheModeSelectionStartsAnother)
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), score);
   Tap("Play");
   EXPECT_EQ(Stack().Peek(), "SelectMode");
-  Tap("BLAST");  // not offered yet
-  EXPECT_EQ(Board(), nullptr);
-  Tap("CLASSIC");
+  for (const char* other : {"CLASSIC", "BLAST", "ADVANCE", "CHALLENGE"})
+    EXPECT_EQ(engine::GameObject::Find(other), nullptr) << other;
+  Tap("TIMED");
   ASSERT_NE(Board(), nullptr);
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode, GameMode::TIMED);
+  EXPECT_TRUE(Board()->blockTimer->GetGameObject().ActiveSelf());
   EXPECT_THAT(Stack().screenStack, ElementsAre("GamePlay"));
   EXPECT_EQ(Board()->scoreManager->txtBestScore->GetText(), "77");
 }

@@ -2,7 +2,7 @@
 // and recorded at game over; the shared score keeper tracks its high score.
 #include "app/Games/BlockPuzzle/GameOver.h"
 #include "app/Games/BlockPuzzle/ScoreManager.h"
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "tests/app/Games/BlockPuzzle/BlockPuzzleTest.h"
 
 using namespace blockpuzzle_testing;
@@ -86,6 +86,17 @@ TEST_F(ScoreTest, GameOverKeepsAHigherBestAndRecordsANewOne) {
   }
 }
 
+// The reward shown is the reward paid, once a run: one coin for every 50 points.
+TEST_F(ScoreTest, AFinishedRunCreditsItsCoinReward) {
+  engine::Prefs::SetInt(Shell::Keys::BlockPuzzle::kCoins, 7);
+  Enter();
+  Score().AddScore(260, false);
+  Board()->ShowRescue(Games::BlockPuzzle::GameOverReason::OUT_OF_MOVES);
+  Engine().RunSeconds(1);
+  EXPECT_EQ(GameOverScreen().txtCoinReward->GetText(), "5");
+  EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::BlockPuzzle::kCoins), 12);
+}
+
 TEST_F(ScoreTest, LeavingTheBoardWritesItsScoreAsTheUpdatedScore) {
   Enter();
   Score().AddScore(42, false);
@@ -97,7 +108,7 @@ TEST_F(ScoreTest, LeavingTheBoardWritesItsScoreAsTheUpdatedScore) {
 
 class ScoreKeeperTest : public testing_support::EngineTest {
  protected:
-  using Keeper = Games::BlockPuzzle::ScoreManagerSG;
+  using Keeper = Games::Shared::ScoreManagerSG;
   ScoreKeeperTest() {
     engine::Prefs::SetInt("HIGHSCORE", 10);
     keeper = engine::GameObject::Create("Keeper")->AddComponent<Keeper>();

@@ -1,16 +1,16 @@
 // The shell around the board: the first board of a visit, the screen stack and its back rules,
 // pop-up screens, the back key, the button gate and the scene singleton.
 #include "app/Games/BlockPuzzle/BlockTimer.h"
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/InputManager.h"
-#include "app/Games/BlockPuzzle/PopupAnimation.h"
+#include "app/Games/Shared/ExtentionMethods.h"
+#include "app/Games/Shared/PopupAnimation.h"
 #include "engine/app/Application.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/app/Games/BlockPuzzle/BlockPuzzleTest.h"
 
 using namespace blockpuzzle_testing;
-using Games::BlockPuzzle::ExtentionMethods;
+using Games::Shared::ExtentionMethods;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -83,7 +83,7 @@ TEST_F(ScreenStackTest, BackFollowsTheRuleOfTheScreenNamedExactly) {
 
 TEST_F(ScreenStackTest, APopUpOpensOnTheNextFrameAndIsHiddenOnlyOnceItHasClosed) {
   engine::GameObject& pause = Screen("Paused");
-  auto* popup = pause.GetComponent<Games::BlockPuzzle::PopupAnimation>();
+  auto* popup = pause.GetComponent<Games::Shared::PopupAnimation>();
   ExtentionMethods::Activate(pause);
   EXPECT_NE(popup->PopupAnimator->CurrentState(), "Open");
   Frames(2);
@@ -129,7 +129,7 @@ TEST_F(ScreenStackTest, TheButtonGateLetsOnePressThroughAQuarterSecond) {
 
 namespace {
 
-class Probe : public Games::BlockPuzzle::Singleton<Probe> {};
+class Probe : public Games::Shared::Singleton<Probe> {};
 
 }  // namespace
 

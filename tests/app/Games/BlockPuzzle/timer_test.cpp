@@ -54,11 +54,12 @@ TEST_F(TimerTest, AtZeroTheRunIsOverAndTheGameOverScreenFollows) {
   EXPECT_EQ(Board(), nullptr);
 }
 
+// No match offers it, but a board started in another mode runs without the clock.
 TEST_F(TimerTest, AClassicRunHasNoClock) {
+  Games::BlockPuzzle::GameController::gameMode = Games::BlockPuzzle::GameMode::CLASSIC;
   Tap("Pause");
-  Tap("Home");
-  Tap("Play");
-  Tap("CLASSIC");
+  Tap("Restart");
+  Games::BlockPuzzle::GameController::gameMode = Games::BlockPuzzle::GameMode::TIMED;
   ASSERT_NE(Board(), nullptr);
   EXPECT_FALSE(Board()->blockTimer->GetGameObject().ActiveSelf());
   EXPECT_EQ(engine::GameObject::Find("Timer"), nullptr);

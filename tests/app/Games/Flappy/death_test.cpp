@@ -2,6 +2,7 @@
 // hand-back follows, unless the restart button is touched first.
 #include <functional>
 
+#include "engine/render/SpriteRenderer.h"
 #include "tests/app/Games/Flappy/FlappyTest.h"
 
 using namespace flappy_testing;
@@ -109,5 +110,30 @@ TEST_F(FlappyDeathTest, TheRestartButtonBeginsAFreshRunInsteadOfTheHandBack) {
     EXPECT_EQ(ActiveScene(), "flappy");
     EXPECT_EQ(State(), GameStateBR::Intro);
     EXPECT_EQ(Prefs::GetInt(Keys::kPreviousGameScore), 10);  // stored when the bird died
+  }
+}
+
+// The touch goes to the collider the player sees there: a pipe behind the button leaves it the
+// touch, a panel drawn over it takes the touch itself.
+TEST_F(FlappyDeathTest, TheTouchGoesToTheColliderDrawnInFrontAtThatPoint) {
+  struct Case {
+    const char* lying;
+    int order;  // against the button's
+    bool restarts;
+  } cases[] = {{"a pipe behind", -1, true}, {"a panel in front", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lying);
+    RestartEngine();
+    DieWithTen();
+    const auto& button = *BirdScript().restartButtonGameCollider;
+    engine::GameObject& other = *engine::GameObject::Create("Other");
+    other.GetTransform().SetPosition(button.GetTransform().Position());
+    other.AddComponent<engine::SpriteRenderer>()->SetSortingOrder(
+        button.GetComponent<engine::SpriteRenderer>()->SortingOrder() + c.order);
+    other.AddComponent<engine::BoxCollider2D>()->SetSize({3, 3});
+    Frames(1);
+    Input().PressMouse(0, RestartButtonOnScreen());
+    Frames(1);
+    EXPECT_EQ(State(), c.restarts ? GameStateBR::Intro : GameStateBR::Dead);
   }
 }

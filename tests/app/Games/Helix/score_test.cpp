@@ -1,5 +1,6 @@
 // Passing layers scores with the streak; a high streak smashes; "Fail" ends the run unless
 // smashed through; "Finish" carries the score into the next level.
+#include "app/Autoplay/ControlTaps.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -137,4 +138,42 @@ TEST_F(HelixScoreTest, PauseThenExitHandsTheScoreBackAtOnce) {
   Click("Pause Menu/Exit");
   ASSERT_TRUE(RunUntilHandBack(0.1));
   EXPECT_EQ(Prefs::GetInt(Shell::Keys::kPreviousGameScore), 1);
+}
+
+// Taps through input, as a player would: a menu drawn under another takes no tap. The pause can
+// come just before the finish (in the same frame) or while "Level 1 passed" shows.
+TEST_F(HelixScoreTest, APauseAroundTheLevelPassedStillLeavesThroughExit) {
+  for (const bool pauseFirst : {true, false}) {
+    SCOPED_TRACE(pauseFirst ? "paused, then the finish" : "the finish, then paused");
+    RestartEngine();
+    Enter();
+    Touch(PieceOf(0));
+    DropBelow(0);
+    Click("Menu");
+    const int last = static_cast<int>(Tower().platforms.size()) - 1;
+    if (pauseFirst) Tower().Pause();
+    Touch(PieceOf(last, "Finish"));
+    Frames(1);
+    ASSERT_TRUE(Ball().winMenu->ActiveSelf());
+    if (!pauseFirst) {
+      Autoplay::TapNamed(Engine().GetInput(), "Pause");
+      Frames(2);
+    }
+    ASSERT_EQ(engine::Time::TimeScale(), 0);
+    Autoplay::TapNamed(Engine().GetInput(), "Exit");
+    ASSERT_TRUE(RunUntilHandBack(0.5));
+    EXPECT_EQ(Prefs::GetInt(Shell::Keys::kPreviousGameScore), 1);
+  }
+}
+
+// A match entered from the portal counts only its own points; the level reached stays.
+class HelixMatchTest : public HelixTest {};
+
+TEST_F(HelixMatchTest, ANewMatchStartsFromNothingWhileTheLevelStays) {
+  Prefs::SetInt(Keys::kCurrentScore, 300);
+  Prefs::SetInt(Keys::kCurrentLevel, 2);
+  Enter();
+  EXPECT_EQ(mc::score(), 0);
+  EXPECT_EQ(Base::currentLevel(), 2);
+  EXPECT_EQ(Prefs::GetInt(Keys::kCurrentScore, -1), 0);
 }

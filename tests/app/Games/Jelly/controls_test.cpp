@@ -83,6 +83,17 @@ TEST_F(JellyControlsTest, TheViewSwitchAlternatesTheCameraViews) {
   EXPECT_NE(camera.GetTransform().Position(), middle);
 }
 
+TEST_F(JellyControlsTest, AScoredGateLetsAChangeOfViewFinish) {
+  auto& camera = *engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Animation>();
+  Click("Start Panel/Start Button");
+  Click("Camera Button");
+  Frames(10);
+  Score().IncrementScore();
+  EXPECT_TRUE(camera.IsPlaying("MiddleViewAnim"));
+  Frames(60);
+  EXPECT_NEAR(camera.GetTransform().Position().x, 0, 1e-3);  // the middle view, reached
+}
+
 TEST_F(JellyControlsTest, HomeResignsOnceAndHandsTheScoreBack) {
   StartWithoutSpawns();
   Send(kWide, 3);

@@ -1,4 +1,5 @@
 // Buying and choosing skins with the token purse.
+#include "app/Games/Jelly/JRewardButton.h"
 #include "engine/animation/Animation.h"
 #include "engine/input/KeyCode.h"
 #include "tests/app/Games/Jelly/JellyTest.h"
@@ -65,10 +66,24 @@ TEST_F(JellyTest, ASwappedJellyWaitsForTheStartAndThenReshapes) {
   EXPECT_LT(Scale().x, Games::Jelly::JellyTemplates::kJellyScale.x);
 }
 
-TEST_F(JellyTest, TheRewardButtonFillsThePurse) {
+// A cool-down of ten minutes, kept across runs, stops a purse filled at will.
+TEST_F(JellyTest, TheRewardButtonFillsThePurseOnceACoolDown) {
+  using Games::Jelly::JRewardButton;
   engine::Prefs::SetInt(Keys::kToken, 2);
   Enter();
   Click("Start Panel/Reward Button");
   EXPECT_EQ(engine::Prefs::GetInt(Keys::kToken), 7);
   EXPECT_EQ(TextOf("Tokens"), "7");
+  Click("Start Panel/Reward Button");
+  Frames(1);
+  EXPECT_EQ(engine::Prefs::GetInt(Keys::kToken), 7);
+  EXPECT_FALSE(Ui("Start Panel/Reward Button").GetComponent<engine::Button>()->IsInteractable());
+
+  const int grantedAt = engine::Prefs::GetInt(JRewardButton::kRewardedAtKey);
+  engine::Prefs::SetInt(JRewardButton::kRewardedAtKey,
+                        grantedAt - static_cast<int>(JRewardButton::kCooldownSeconds));
+  Frames(1);
+  EXPECT_TRUE(Ui("Start Panel/Reward Button").GetComponent<engine::Button>()->IsInteractable());
+  Click("Start Panel/Reward Button");
+  EXPECT_EQ(engine::Prefs::GetInt(Keys::kToken), 12);
 }

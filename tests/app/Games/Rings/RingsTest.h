@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
 #include "app/Games/Rings/DotController.h"
 #include "app/Games/Rings/DotManager.h"
 #include "app/Games/Rings/GameManager.h"
 #include "app/Games/Rings/RingController.h"
 #include "app/Games/Rings/RingsScene.h"
 #include "app/Games/Rings/UIManager.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/core/Random.h"
@@ -66,7 +66,7 @@ class RingsTest : public testing_support::EngineTest {
   }
   static Games::Rings::DotController& Dot(int index) { return *Board().Dot(index); }
   static engine::Vector2 At(int dot) { return engine::Vector2(Dot(dot).GetTransform().Position()); }
-  static int Score() { return Games::BlockPuzzle::ScoreManagerSG::Instance()->Score; }
+  static int Score() { return Games::Shared::ScoreManagerSG::Instance()->Score; }
   static int Coins() { return engine::Prefs::GetInt(Shell::Keys::BlockPuzzle::kCoins); }
   static engine::Transform& Holder() { return Game().randomPoint->GetTransform(); }
 

@@ -83,7 +83,7 @@ TEST_F(DealTest, APaletteStepEntersOnceTheScorePassesEachStepAndTheLastColourNev
   };
   const Step steps[] = {{33, 4}, {1, 5}, {26, 5}, {7, 6}, {500, 7}, {0, 7}, {500, 7}};
   for (const Step& step : steps) {
-    Games::BlockPuzzle::ScoreManagerSG::Instance()->AddScore(step.scoreAdded);
+    Games::Shared::ScoreManagerSG::Instance()->AddScore(step.scoreAdded);
     Game().UpdateColorNumber();
     EXPECT_EQ(Game().initialColorNumber, step.colorsInPlay) << "at score " << Score();
   }
@@ -91,7 +91,7 @@ TEST_F(DealTest, APaletteStepEntersOnceTheScorePassesEachStepAndTheLastColourNev
 }
 
 TEST_F(DealTest, ABoardWithNoRoomForAnyPieceHandsTheScoreBack) {
-  Games::BlockPuzzle::ScoreManagerSG::Instance()->AddScore(21);
+  Games::Shared::ScoreManagerSG::Instance()->AddScore(21);
   FillAllBut(-1);
   Game().GenerateRings();
   EXPECT_TRUE(Game().gameOver);

@@ -1,5 +1,5 @@
 // The screen: countdown, pause, piece change, sound switch and the close control.
-#include "app/Games/Rings/CoinManager.h"
+#include "app/Games/Shared/CoinManager.h"
 #include "engine/input/KeyCode.h"
 #include "services/Services.h"
 #include "tests/app/Games/Rings/RingsTest.h"
@@ -30,7 +30,7 @@ TEST_F(ScreenTest, TheCountdownShowsWholeMinutesAndSecondsLeft) {
 }
 
 TEST_F(ScreenTest, TheEndOfTheCountdownHandsTheScoreBackWithoutResigning) {
-  Games::BlockPuzzle::ScoreManagerSG::Instance()->AddScore(12);
+  Games::Shared::ScoreManagerSG::Instance()->AddScore(12);
   Ui().totalTime = 0.05f;
   ASSERT_TRUE(RunUntilHandBack(0.2));
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), 12);
@@ -38,7 +38,7 @@ TEST_F(ScreenTest, TheEndOfTheCountdownHandsTheScoreBackWithoutResigning) {
 }
 
 TEST_F(ScreenTest, PauseBlocksTheBoardButNotTheCountdown) {
-  Games::BlockPuzzle::ScoreManagerSG::Instance()->AddScore(40);
+  Games::Shared::ScoreManagerSG::Instance()->AddScore(40);
   Engine().GetInput().PressKey(engine::KeyCode::Escape);
   Frames(1);
   Engine().GetInput().ReleaseKey(engine::KeyCode::Escape);
@@ -109,7 +109,7 @@ TEST_F(ScreenTest, TheSoundSwitchFlipsTheStoredMuteAndTheButtonShown) {
 }
 
 TEST_F(ScreenTest, CloseResignsOnceAndHandsBackTheScoreSoFar) {
-  Games::BlockPuzzle::ScoreManagerSG::Instance()->AddScore(9);
+  Games::Shared::ScoreManagerSG::Instance()->AddScore(9);
   Click(*Ui().mainCanvas, "Close");
   Click(*Ui().mainCanvas, "Close");
   Ui().totalTime = 0.01f;  // the clock running out on the way out ends nothing twice

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Support/UIHelperScripts/Vantor_UIViewController.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -98,7 +98,7 @@ TEST_F(PanelTest, ShowingGoesThroughTheScreenStackAndCanSwitchTheObjectOff) {
     p.DisableObjectOnDeactivation = true;
   });
   AddPanel(Canvas(), "Second");
-  auto& screens = Games::BlockPuzzle::StackManager::Instance()->screenStack;
+  auto& screens = Games::Shared::StackManager::Instance()->screenStack;
   Frames(kFadeFrames);
   EXPECT_FALSE(first.GetGameObject().ActiveSelf());
   EXPECT_EQ(std::ranges::count(screens, "First"), 0);

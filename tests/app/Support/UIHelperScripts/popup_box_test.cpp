@@ -3,7 +3,7 @@
 #include <memory>
 #include <ostream>
 
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 #include "app/Support/UIHelperScripts/Vantor_UIPopupBox.h"
 #include "engine/app/Application.h"
 #include "engine/render/Sprite.h"
@@ -34,7 +34,7 @@ class PopupBoxTest : public ui_testing::OverlayTest {
     return shown;
   }
   static bool OnScreenStack(const std::string& name) {
-    const auto& screens = Games::BlockPuzzle::StackManager::Instance()->screenStack;
+    const auto& screens = Games::Shared::StackManager::Instance()->screenStack;
     return std::ranges::count(screens, name) == 1;
   }
   static void Press(const engine::Ref<engine::GameObject>& button) {

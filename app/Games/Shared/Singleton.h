@@ -4,7 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 // One T per scene: found in the loaded scenes on first use, or made on an object named
 // "Controller". A second T that wakes while one is stored removes its own object. Subclasses
@@ -39,4 +39,4 @@ class Singleton : public engine::Behaviour {
   static engine::Ref<T>& Slot() { return engine::Engine::Current().Subsystem<Stored>().instance; }
 };
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

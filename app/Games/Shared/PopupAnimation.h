@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 // A screen's way in and out: its window opens and closes through the pop-up animator, and the
 // dark layer behind it fades through its own.
@@ -31,4 +31,4 @@ class PopupAnimation : public engine::Behaviour {
   void OnRemoveTransitionComplete();
 };
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

@@ -4,7 +4,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 // How every screen is shown and hidden: on top, through its pop-up animation when it has one,
 // and recorded in the screen stack.
@@ -17,4 +17,4 @@ class ExtentionMethods {
   static void OnWindowRemove(engine::GameObject& obj);
 };
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

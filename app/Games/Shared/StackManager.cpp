@@ -1,16 +1,16 @@
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/StackManager.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
 #include "app/Games/BlockPuzzle/GameController.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 namespace {
 
@@ -69,7 +69,7 @@ void StackManager::ProcessBackButton(const std::string& currentScreen) {
 engine::GameObject* StackManager::Spawn(const std::string& name) {
   const engine::ObjectTemplate* source = engine::Resources::LoadTemplate(kScreenTemplates + name);
   if (!source) throw std::runtime_error("No screen template named " + name);
-  engine::GameObject* canvas = GameController::Instance()->UICanvas.Get();
+  engine::GameObject* canvas = BlockPuzzle::GameController::Instance()->UICanvas.Get();
   engine::GameObject* screen =
       engine::Instantiate(*source, canvas ? &canvas->GetTransform() : nullptr);
   screen->SetName(name);
@@ -111,9 +111,9 @@ void StackManager::ResetGame() {
 void StackManager::Start() {
   // Panels of other screens make a stack manager on demand; only the block-puzzle screen, the
   // one with a game controller, starts a board.
-  if (!engine::FindObjectOfType<GameController>(true)) return;
+  if (!engine::FindObjectOfType<BlockPuzzle::GameController>(true)) return;
   ResetGame();
-  GameController::gameMode = GameMode::TIMED;
+  BlockPuzzle::GameController::gameMode = BlockPuzzle::GameMode::TIMED;
 }
 
 engine::Routine StackManager::ResetGameRoutine() {
@@ -124,4 +124,4 @@ engine::Routine StackManager::ResetGameRoutine() {
   ExtentionMethods::Deactivate(GetGameObject());
 }
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

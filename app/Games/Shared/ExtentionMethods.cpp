@@ -1,10 +1,10 @@
-#include "app/Games/BlockPuzzle/ExtentionMethods.h"
+#include "app/Games/Shared/ExtentionMethods.h"
 
-#include "app/Games/BlockPuzzle/PopupAnimation.h"
-#include "app/Games/BlockPuzzle/StackManager.h"
+#include "app/Games/Shared/PopupAnimation.h"
+#include "app/Games/Shared/StackManager.h"
 #include "engine/scene/GameObject.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 void ExtentionMethods::Activate(engine::GameObject& obj) {
   obj.SetActive(true);
@@ -30,4 +30,4 @@ void ExtentionMethods::OnWindowRemove(engine::GameObject& obj) {
   if (auto* popup = obj.GetComponent<PopupAnimation>()) popup->OnWindowRemove();
 }
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

@@ -1,8 +1,8 @@
-#include "app/Games/BlockPuzzle/PopupAnimation.h"
+#include "app/Games/Shared/PopupAnimation.h"
 
 #include "engine/routines/Waits.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 void PopupAnimation::OnWindowAdded() {
   CancelInvoke(&PopupAnimation::OnRemoveTransitionComplete);
@@ -29,4 +29,4 @@ void PopupAnimation::OnRemoveTransitionComplete() {
   GetGameObject().SetActive(false);
 }
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 // The score keeper that outlives scenes: one for the app run, with the high score kept in the
 // preference store.
@@ -37,4 +37,4 @@ class ScoreManagerSG : public engine::Behaviour {
   static inline engine::Ref<ScoreManagerSG> instance_;
 };
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

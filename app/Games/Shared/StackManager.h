@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Games/BlockPuzzle/Singleton.h"
+#include "app/Games/Shared/Singleton.h"
 #include "engine/routines/Routine.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 // The screens shown, the back rule of each, and the board screen made from its template.
 class StackManager : public Singleton<StackManager> {
@@ -49,4 +49,4 @@ class StackManager : public Singleton<StackManager> {
   engine::GameObject* Spawn(const std::string& name);
 };
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

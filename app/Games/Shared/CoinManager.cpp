@@ -1,4 +1,4 @@
-#include "app/Games/Rings/CoinManager.h"
+#include "app/Games/Shared/CoinManager.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 
-namespace Games::Rings {
+namespace Games::Shared {
 
 namespace {
 
@@ -27,4 +27,4 @@ int CoinManager::Coins() const {
   return engine::Prefs::GetInt(kCoinsKey);
 }
 
-}  // namespace Games::Rings
+}  // namespace Games::Shared

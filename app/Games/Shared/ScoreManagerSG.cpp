@@ -1,10 +1,10 @@
-#include "app/Games/BlockPuzzle/ScoreManagerSG.h"
+#include "app/Games/Shared/ScoreManagerSG.h"
 
 #include "app/Shell/PrefKeys.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 
-namespace Games::BlockPuzzle {
+namespace Games::Shared {
 
 void ScoreManagerSG::Awake() {
   if (instance_) {
@@ -43,4 +43,4 @@ void ScoreManagerSG::UpdateHighScore(int newHighScore) {
   HighscoreUpdated.Invoke(HighScore);
 }
 
-}  // namespace Games::BlockPuzzle
+}  // namespace Games::Shared

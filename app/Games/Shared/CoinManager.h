@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 
-namespace Games::Rings {
+namespace Games::Shared {
 
 // The player's coins, kept in the preference store; they pay for piece changes.
 class CoinManager : public engine::Behaviour {
@@ -15,4 +15,4 @@ class CoinManager : public engine::Behaviour {
   int Coins() const;
 };
 
-}  // namespace Games::Rings
+}  // namespace Games::Shared
