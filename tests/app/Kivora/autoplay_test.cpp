@@ -1,0 +1,49 @@
+// The driver plays through taps alone, clears sets, and every match ends in one hand-back of
+// the score it made.
+#include "app/Autoplay/KnifeAutoplay.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/app/Kivora/KnifeTest.h"
+
+using namespace knife_testing;
+
+class KnifeAutoplayTest : public KnifeTest {
+ protected:
+  // Plays until the hand-back or the time is up; the highest score and set seen on the way.
+  void Play(double playSeconds, double seconds) {
+    Autoplay::KnifeAutoplay driver(Input(), playSeconds);
+    for (int frame = 0; frame < 60 * seconds && ActiveScene() == "knife"; ++frame) {
+      driver.Step();
+      Engine().Step();
+      if (ActiveScene() != "knife") break;
+      best = std::max(best, Manager().ScoreData().PlayerScore);
+      sets = std::max(sets, Manager().CurrentLevel());
+    }
+  }
+  int best = 0;
+  int sets = 0;
+};
+
+TEST_F(KnifeAutoplayTest, ClearsSetsAndHandsTheScoreBackOnce) {
+  Enter();
+  Play(Autoplay::AutoplayDriver::kUnlimited, 200);
+  EXPECT_EQ(ActiveScene(), Shell::Scenes::kHandBack);
+  EXPECT_EQ(handBacks, 1);
+  EXPECT_GE(sets, 4) << "three sets cleared or more";
+  EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), best);
+}
+
+TEST_F(KnifeAutoplayTest, DebugDump) {
+  Enter();
+  Autoplay::KnifeAutoplay driver(Input(), 1000);
+  for (int frame = 0; frame < 60 * 30 && ActiveScene() == "knife"; ++frame) {
+    driver.Step();
+    Engine().Step();
+    if (ActiveScene() != "knife") break;
+    if (frame % 30 == 0)
+      std::cout << frame << " cut " << Manager()._cutFruits << "/" << Manager()._totalFruit
+                << " lives " << Manager().Lives() << " t " << Manager().GameplayTime()
+                << " score " << Manager().ScoreData().PlayerScore << " ready "
+                << Controls().IsKnifeReady() << " shown " << ShownFruits().size() << "\n";
+  }
+  std::cout << "scene " << ActiveScene() << "\n";
+}
