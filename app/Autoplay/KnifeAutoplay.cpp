@@ -26,6 +26,7 @@ constexpr float kRadians = std::numbers::pi_v<float> / 180;
 constexpr int kAfterTap = 3;
 // Half the knife's length, from its middle to its tip.
 constexpr float kKnifeReach = 0.5f;
+constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
 
 // The knife waiting at the bottom of the screen, if one is.
 const KV_Knife* ReadiedKnife() {
@@ -37,12 +38,18 @@ const KV_Knife* ReadiedKnife() {
   return nullptr;
 }
 
+// The holder on screen, once it has grown to its size.
 const KV_FruitHolder* ShownHolder() {
-  const auto holders = engine::FindObjectsOfType<KV_FruitHolder>();
-  return holders.empty() ? nullptr : holders.front();
+  for (const KV_FruitHolder* holder : engine::FindObjectsOfType<KV_FruitHolder>()) {
+    if (holder->GetTransform().LocalScale().x > 0.99f && holder->IsRotating()) return holder;
+  }
+  return nullptr;
 }
 
-float Difference(float to, float from) { return std::remainder(to - from, 360.0f); }
+engine::Vector2 Turned(engine::Vector2 v, float degrees) {
+  const float c = std::cos(degrees * kRadians), s = std::sin(degrees * kRadians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 }  // namespace
 
@@ -54,37 +61,32 @@ void KnifeAutoplay::Step() {
     return;
   }
   const KV_Knife* knife = ReadiedKnife();
-  if (!knife || !ShownHolder()) {
-    seen_.clear();
-    return;
-  }
+  const KV_FruitHolder* holder = ShownHolder();
+  if (!knife || !holder) return;
   const engine::Vector3 at = knife->GetTransform().Position();
-  const float nearest = NearestAtArrival({at.x, at.y});
+  const float nearest = NearestAtArrival(*holder, {at.x, at.y});
+  if (std::isnan(nearest)) return;
   const bool resigning = now - startedAt_ >= playSeconds_;
   if (resigning ? nearest > kMissWidth : nearest < kHitWidth) Tap();
 }
 
-float KnifeAutoplay::NearestAtArrival(engine::Vector2 knifeAt) {
-  const engine::Vector3 centre = ShownHolder()->GetTransform().Position();
-  const double now = engine::Time::GameTimeAsDouble();
+float KnifeAutoplay::NearestAtArrival(const KV_FruitHolder& holder, engine::Vector2 knifeAt) {
+  const auto& turn = holder.Rotation();
+  if (turn.IsRotationComplete || turn._duration <= 0) return kUnknown;
+  const engine::Vector3 centre = holder.GetTransform().Position();
+  // The angles drawn this frame were taken one frame's progress back.
+  const float shownAt = turn._lerpTime - engine::Time::DeltaTime() / turn._duration;
   float nearest = std::numeric_limits<float>::infinity();
-  std::map<const KV_Fruit*, Sighting> seen;
   for (const KV_Fruit* fruit : engine::FindObjectsOfType<KV_Fruit>()) {
     if (!fruit->IsCuttable()) continue;
     const engine::Vector3 p = fruit->GetTransform().Position();
-    const float dx = p.x - centre.x, dy = p.y - centre.y;
-    const float angle = std::atan2(dy, dx) / kRadians;
-    seen[fruit] = {angle, now};
-    const auto before = seen_.find(fruit);
-    if (before == seen_.end() || now <= before->second.at) continue;
-    const float speed =
-        Difference(angle, before->second.angle) / static_cast<float>(now - before->second.at);
     const float flight = (p.y - knifeAt.y - kKnifeReach) / kKnifeSpeed + kLatency;
-    const float later = (angle + speed * flight) * kRadians;
-    const float x = centre.x + std::hypot(dx, dy) * std::cos(later);
-    nearest = std::min(nearest, std::abs(x - knifeAt.x));
+    const float progress = shownAt + flight / turn._duration;
+    if (progress > 1) return kUnknown;  // the next turn is not on screen yet
+    const float turned = turn.AnglesAt(progress).z - turn.AnglesAt(shownAt).z;
+    const engine::Vector2 later = Turned({p.x - centre.x, p.y - centre.y}, turned);
+    nearest = std::min(nearest, std::abs(centre.x + later.x - knifeAt.x));
   }
-  seen_ = std::move(seen);
   return nearest;
 }
 
@@ -94,7 +96,6 @@ void KnifeAutoplay::Tap() {
   input_.PointerDown(middle);
   input_.PointerUp(middle);
   quietFrames_ = kAfterTap;
-  seen_.clear();
 }
 
 }  // namespace Autoplay

@@ -27,13 +27,14 @@ std::optional<float> Fraction(HolderEase ease, float t) {
 
 }  // namespace
 
+engine::Vector3 RotationDetails::AnglesAt(float lerpTime) const {
+  const std::optional<float> fraction = Fraction(_easeType, lerpTime);
+  if (!fraction) return {};
+  return _startAngle + (_targetAngle - _startAngle) * std::clamp(*fraction, 0.0f, 1.0f);
+}
+
 engine::Vector3 RotationDetails::GetRotation() {
-  const std::optional<float> fraction = Fraction(_easeType, _lerpTime);
-  engine::Vector3 angles;
-  if (fraction) {
-    const float f = std::clamp(*fraction, 0.0f, 1.0f);
-    angles = _startAngle + (_targetAngle - _startAngle) * f;
-  }
+  const engine::Vector3 angles = AnglesAt(_lerpTime);
   _lerpTime += engine::Time::DeltaTime() / _duration;
   if (_lerpTime >= 1) IsRotationComplete = true;
   return angles;

@@ -16,6 +16,8 @@ struct RotationDetails {
 
   // The angles at the current progress; then the progress moves on by this frame's time.
   engine::Vector3 GetRotation();
+  // The angles at a progress, without moving on; (0, 0, 0) for an ease it does not know.
+  engine::Vector3 AnglesAt(float lerpTime) const;
   void StartRotation(engine::Vector3 startAngle, engine::Vector3 targetAngle, float duration,
                      HolderEase easeType);
 };

@@ -159,7 +159,8 @@ std::vector<engine::Ref<Gameplay::KV_Knife>> KnifeField::Knives(int count) {
     idle->AddClip(clip);
     auto* body = knife.AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
-    body->SetAngularDrag(12);
+    // Flies straight up, point first, so that a player can aim it.
+    body->SetFreezeRotation(true);
     auto* collider = knife.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({0.14f, KnifeArt::kKnifeSize.y * 0.95f});
     collider->SetIsTrigger(true);

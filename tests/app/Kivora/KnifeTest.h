@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -24,6 +25,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace knife_testing {
@@ -47,6 +49,7 @@ class KnifeTest : public testing_support::EngineTest {
     else
       engine::Resources::AddBuiltInFiles(AppResources());
     engine::Random::InitState(seed);
+    handBacks = 0;
     Engine().Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack),
                                     [this](engine::Scene&) { ++handBacks; });
     const std::string key(Kivora::KnifeScene::kKey);
@@ -62,6 +65,21 @@ class KnifeTest : public testing_support::EngineTest {
     files.assign(1, {"Configurations/session_config.json",
                      {reinterpret_cast<const unsigned char*>(text.data()), text.size()}});
     engine::Resources::AddBuiltInFiles(files);
+  }
+
+  // A configuration with ScoreValue 10 and JuiceScore 50; levels is the JSON of LevelData.
+  static std::string Config(const std::string& levels, int lives = 3, bool timed = false,
+                            int maxTime = 60, int timeBonus = 5) {
+    return "{\"SessionId\": \"test-\", \"Lives\": " + std::to_string(lives) +
+           ", \"ScoreValue\": 10, \"JuiceScore\": 50, \"IsTimedGameplay\": " +
+           (timed ? "true" : "false") + ", \"MaxTime\": " + std::to_string(maxTime) +
+           ", \"TimeBonus\": " + std::to_string(timeBonus) + ", \"LevelData\": " + levels + "}";
+  }
+  // A holder standing still: a straight throw meets the Circle's fruits at the bottom and the
+  // top, and passes between the Rectangle's.
+  static std::string StillSet(const std::string& shape) {
+    return "{\"Rotation\": [0], \"Duration\": 1, \"RotationStyle\": \"Linear\", \"Shape\": \"" +
+           shape + "\"}";
   }
 
   static std::string ActiveScene() {
@@ -97,6 +115,25 @@ class KnifeTest : public testing_support::EngineTest {
     for (const auto& line : engine::Log::Lines())
       if (line.text.find(text) != std::string::npos) return true;
     return false;
+  }
+
+  // Throws the readied knife with a tap at mid-height and runs until it is back in the pool.
+  void Throw() {
+    const engine::Ref<KV_Knife> knife = Controls().CurrentKnife();
+    TapAt(0.5f);
+    Frames(2);
+    Engine().RunUntil([&] { return ActiveScene() != Kivora::KnifeScene::kKey || knife->IsFree; },
+                      2);
+  }
+  // Cuts every fruit of the set with knives of the given names, in turn, and lets each exit.
+  static void CutTheSet(const std::vector<std::string>& knives = {"Knife 1"}) {
+    std::size_t next = 0;
+    for (KV_Fruit* fruit : ShownFruits()) {
+      const std::string& knife = knives[next++ % knives.size()];
+      Manager().AddScore({0, 0}, knife);
+      fruit->Split();
+      Manager().KnifeOutOfBounds(knife);
+    }
   }
 
   int handBacks = 0;

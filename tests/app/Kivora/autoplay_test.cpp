@@ -31,19 +31,3 @@ TEST_F(KnifeAutoplayTest, ClearsSetsAndHandsTheScoreBackOnce) {
   EXPECT_GE(sets, 4) << "three sets cleared or more";
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), best);
 }
-
-TEST_F(KnifeAutoplayTest, DebugDump) {
-  Enter();
-  Autoplay::KnifeAutoplay driver(Input(), 1000);
-  for (int frame = 0; frame < 60 * 30 && ActiveScene() == "knife"; ++frame) {
-    driver.Step();
-    Engine().Step();
-    if (ActiveScene() != "knife") break;
-    if (frame % 30 == 0)
-      std::cout << frame << " cut " << Manager()._cutFruits << "/" << Manager()._totalFruit
-                << " lives " << Manager().Lives() << " t " << Manager().GameplayTime()
-                << " score " << Manager().ScoreData().PlayerScore << " ready "
-                << Controls().IsKnifeReady() << " shown " << ShownFruits().size() << "\n";
-  }
-  std::cout << "scene " << ActiveScene() << "\n";
-}
