@@ -31,3 +31,16 @@ TEST_F(KnifeAutoplayTest, ClearsSetsAndHandsTheScoreBackOnce) {
   EXPECT_GE(sets, 4) << "three sets cleared or more";
   EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), best);
 }
+
+TEST_F(KnifeAutoplayTest, OutOfPlayTimeItThrowsIntoTheGapsUntilTheLivesAreGone) {
+  Enter();
+  std::vector<KV_GameOverCondition> endings;
+  auto token = KV_GameManager::OnGameOver.Add(
+      [&](KV_GameOverCondition condition, const std::string&) { endings.push_back(condition); });
+  Play(8, 20);
+  KV_GameManager::OnGameOver.Remove(token);
+  EXPECT_EQ(ActiveScene(), Shell::Scenes::kHandBack);
+  EXPECT_EQ(endings, std::vector<KV_GameOverCondition>{KV_GameOverCondition::OutOfLives});
+  EXPECT_GT(best, 0);
+  EXPECT_EQ(engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore), best);
+}
