@@ -110,3 +110,17 @@ TEST(KnifeScoreDataTest, TheTextFormListsEveryFieldInOrder) {
   EXPECT_THAT(data.ToString(), testing::HasSubstr("Play Duration: 00:00:00\n"));
   EXPECT_THAT(data.ToString(), testing::HasSubstr("Session ID: kivora-abc"));
 }
+
+TEST_F(KnifeScoreTest, TheResultRecordCarriesTheSessionScoreAndEnding) {
+  Enter(Config("[" + StillSet("Circle") + "]"));
+  RunToFirstKnife();
+  Manager().AddScore({0, 0}, "Knife 1");
+  const auto result =
+      Manager().SubmitResultToPlatformSDK(Manager().SessionData, KV_GameOverCondition::OutOfLives);
+  EXPECT_EQ(result.SessionId, Manager().SessionData.SessionId);
+  EXPECT_THAT(result.SessionId, testing::StartsWith("test-"));
+  EXPECT_EQ(result.Score, 10);
+  EXPECT_EQ(result.GameOverCondition, KV_GameOverCondition::OutOfLives);
+  EXPECT_EQ(result.LevelDataConfig, "Kivora.GameData.FruitSliceSessionData+Level[]");
+  EXPECT_THAT(result.ToString(), testing::HasSubstr("\"GameOverCondition\":3"));
+}
