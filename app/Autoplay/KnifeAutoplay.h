@@ -17,11 +17,13 @@ class KnifeAutoplay final : public AutoplayDriver {
  public:
   // The speed of a thrown knife, units a second, and how long a tap takes to become a throw.
   static constexpr float kKnifeSpeed = 25;
-  static constexpr float kLatency = 0.03f;
-  // How far off the knife's line a fruit may be and still be met for sure.
-  static constexpr float kHitWidth = 0.2f;
-  // Further off than this, the knife misses everything.
-  static constexpr float kMissWidth = 0.75f;
+  static constexpr float kLatency = 0.04f;
+  // How far off the knife's line a fruit may be and still be met for sure, counting the way it
+  // moves in the time by which the meeting may come early or late.
+  static constexpr float kHitWidth = 0.25f;
+  static constexpr float kTimingSlack = 0.025f;
+  // Room between the knife's line and the nearest fruit's edge for a sure miss.
+  static constexpr float kMissClearance = 0.1f;
 
   explicit KnifeAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
       : input_(input), playSeconds_(playSeconds) {}
@@ -29,9 +31,15 @@ class KnifeAutoplay final : public AutoplayDriver {
   void Step() override;
 
  private:
-  // How far from the knife's line the nearest fruit will be as the knife passes it; nothing
-  // known when the holder's turn ends before then.
-  float NearestAtArrival(const Kivora::Gameplay::KV_FruitHolder& holder, engine::Vector2 knifeAt);
+  // Where the fruits will be as the knife passes them: how far off its line the nearest one's
+  // middle will be, and how much room will be left beside the nearest edge. Not known when the
+  // holder's turn ends before then.
+  struct Passage {
+    bool known = false;
+    float nearest = 0;
+    float clearance = 0;
+  };
+  Passage AtArrival(const Kivora::Gameplay::KV_FruitHolder& holder, engine::Vector2 knifeAt);
   void Tap();
 
   engine::InputState& input_;
