@@ -54,6 +54,8 @@ TEST_F(KnifeScoreTest, EachThrowCountsItsOwnCutsWhateverOtherKnivesDo) {
 TEST_F(KnifeScoreTest, AClearedSetPaysTheJuiceAndTimeBonusAndTheNextSetFollows) {
   Enter(Config("[" + StillSet("Circle") + "]", 3, true, 60, 5));
   RunToFirstKnife();
+  EXPECT_EQ(Level().GetBlender()._juiceBlockIndex, 0) << "the warm-up cuts fill nothing";
+  EXPECT_EQ(Manager().ScoreData().PlayerScore, 0);
   std::vector<std::pair<int, bool>> timer;
   auto token = KV_GameManager::OnUpdateGameTimer.Add(
       [&](int seconds, bool bonus) { timer.emplace_back(seconds, bonus); });
@@ -69,12 +71,16 @@ TEST_F(KnifeScoreTest, AClearedSetPaysTheJuiceAndTimeBonusAndTheNextSetFollows) 
   EXPECT_TRUE(ShownFruits().empty());
   Engine().RunSeconds(0.1);
   EXPECT_EQ(ShownFruits().size(), 8u) << "the next set, a second after the clear";
+  EXPECT_EQ(Level().GetBlender()._juiceBlockIndex, 0) << "and the blender emptied";
   EXPECT_FALSE(Controls().IsKnifeReady());
   Engine().RunSeconds(0.65);
   EXPECT_TRUE(Controls().IsKnifeReady()) << "its knife 0.6 s later";
   auto* juice = engine::GameObject::Find("Juice Bonus");
   ASSERT_TRUE(juice);
   EXPECT_EQ(juice->GetComponent<engine::Text>()->GetText(), "+50");
+  ASSERT_TRUE(engine::GameObject::Find("Juice Cup"));
+  Engine().RunSeconds(0.9);
+  EXPECT_FALSE(engine::GameObject::Find("Juice Cup")) << "gone toward x = 4 by 2.5 s";
   KV_GameManager::OnUpdateGameTimer.Remove(token);
 }
 
