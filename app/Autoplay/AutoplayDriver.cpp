@@ -10,6 +10,7 @@
 #include "app/Autoplay/FlappyAutoplay.h"
 #include "app/Autoplay/HelixAutoplay.h"
 #include "app/Autoplay/JellyAutoplay.h"
+#include "app/Autoplay/KnifeAutoplay.h"
 #include "app/Autoplay/RingsAutoplay.h"
 #include "app/Autoplay/WaveAutoplay.h"
 #include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
@@ -18,6 +19,7 @@
 #include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Rings/RingsScene.h"
 #include "app/Games/Wave/WaveScene.h"
+#include "app/Kivora/Scene/KnifeScene.h"
 
 namespace Autoplay {
 
@@ -49,6 +51,10 @@ std::map<std::string, AutoplayDriver::Factory, std::less<>>& Drivers() {
       {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
        [](engine::InputState& input, double playSeconds) {
          return std::make_unique<BlockPuzzleAutoplay>(input, playSeconds);
+       }},
+      {std::string(Kivora::KnifeScene::kKey),
+       [](engine::InputState& input, double playSeconds) {
+         return std::make_unique<KnifeAutoplay>(input, playSeconds);
        }},
   };
   return drivers;

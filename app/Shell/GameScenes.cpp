@@ -8,6 +8,7 @@
 #include "app/Games/Jelly/JellyScene.h"
 #include "app/Games/Rings/RingsScene.h"
 #include "app/Games/Wave/WaveScene.h"
+#include "app/Kivora/Scene/KnifeScene.h"
 
 namespace Shell {
 
@@ -23,6 +24,7 @@ std::vector<GameScene> Shipped() {
       {std::string(Games::Rings::RingsScene::kKey), Games::Rings::RingsScene::Builder()},
       {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
        Games::BlockPuzzle::BlockPuzzleScene::Builder()},
+      {std::string(Kivora::KnifeScene::kKey), Kivora::KnifeScene::Builder()},
   };
 }
 
