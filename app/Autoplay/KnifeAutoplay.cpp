@@ -58,8 +58,7 @@ engine::Vector2 Turned(engine::Vector2 v, float degrees) {
 }  // namespace
 
 void KnifeAutoplay::Step() {
-  const double now = engine::Time::GameTimeAsDouble();
-  if (startedAt_ < 0) startedAt_ = now;
+  StartPlayTime();
   if (quietFrames_ > 0) {
     --quietFrames_;
     return;
@@ -70,8 +69,7 @@ void KnifeAutoplay::Step() {
   const engine::Vector3 at = knife->GetTransform().Position();
   const Passage passage = AtArrival(*holder, {at.x, at.y});
   if (!passage.known) return;
-  const bool resigning = now - startedAt_ >= playSeconds_;
-  if (resigning ? passage.clearance > kMissClearance : passage.nearest < kHitWidth) Tap();
+  if (OutOfPlayTime() ? passage.clearance > kMissClearance : passage.nearest < kHitWidth) Tap();
 }
 
 KnifeAutoplay::Passage KnifeAutoplay::AtArrival(const KV_FruitHolder& holder,
@@ -108,8 +106,8 @@ KnifeAutoplay::Passage KnifeAutoplay::AtArrival(const KV_FruitHolder& holder,
 void KnifeAutoplay::Tap() {
   const engine::Vector2 middle{static_cast<float>(engine::Screen::Width()) / 2,
                                static_cast<float>(engine::Screen::Height()) / 2};
-  input_.PointerDown(middle);
-  input_.PointerUp(middle);
+  Input().PointerDown(middle);
+  Input().PointerUp(middle);
   quietFrames_ = kAfterTap;
 }
 

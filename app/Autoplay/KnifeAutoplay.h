@@ -26,7 +26,7 @@ class KnifeAutoplay final : public AutoplayDriver {
   static constexpr float kMissClearance = 0.1f;
 
   explicit KnifeAutoplay(engine::InputState& input, double playSeconds = kUnlimited)
-      : input_(input), playSeconds_(playSeconds) {}
+      : AutoplayDriver(input, playSeconds) {}
 
   void Step() override;
 
@@ -42,9 +42,6 @@ class KnifeAutoplay final : public AutoplayDriver {
   Passage AtArrival(const Kivora::Gameplay::KV_FruitHolder& holder, engine::Vector2 knifeAt);
   void Tap();
 
-  engine::InputState& input_;
-  double playSeconds_;
-  double startedAt_ = -1;
   int quietFrames_ = 0;
 };
 
