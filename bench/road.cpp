@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/App.h"
-#include "app/Road/MatchRoad.h"
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "launch/MatchRoad.h"
 #include "server/PlatformServer.h"
 #include "services/Services.h"
 #include "services/settings/Settings.h"
@@ -20,7 +20,7 @@ void StartToPortalRequested(benchmark::State& state) {
     settings.apiHost = platform.BaseUrl();
     engine::Engine engine;
     Shell::App::Start(settings);
-    Road::MatchRoad road(engine, {});
+    Launch::MatchRoad road(engine, {});
     auto portalRequested = [] {
       const auto view = services::Services::Current().Headless().webViews.Latest();
       return view && !view->History().empty();

@@ -9,9 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/App.h"
 #include "app/Autoplay/AutoplayDriver.h"
-#include "app/EmbeddedPlatform.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SampleWebView.h"
 #include "app/Shell/SceneNames.h"
@@ -22,6 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "launch/EmbeddedPlatform.h"
+#include "launch/Launcher.h"
 #include "server/PlatformServer.h"
 #include "services/settings/Settings.h"
 #include "tests/desktop/DesktopTest.h"
@@ -47,8 +47,8 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
   DesktopMatchRoadTest() : DesktopTest(kPlayer) {
     server_.Start();
     services::Settings settings;
-    EmbeddedPlatform::PointAt(settings, server_.BaseUrl());
-    Shell::App::Start(settings);
+    Launch::EmbeddedPlatform::PointAt(settings, server_.BaseUrl());
+    Launch::Launcher::StartOnCurrentEngine(settings);
   }
 
   bool Reaches(std::string_view scene, double wallSeconds = 20) {

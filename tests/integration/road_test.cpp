@@ -3,12 +3,12 @@
 
 #include <sstream>
 
-#include "app/Road/HeadlessRoad.h"
 #include "app/Shell/GameScenes.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
+#include "launch/HeadlessRoad.h"
 #include "server/PlatformServer.h"
 
 namespace {
@@ -29,11 +29,11 @@ bool AddTrialMatch(const server::PlatformServer& platform, const std::string& ga
 TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
   engine::Log::Clear();
   std::ostringstream out;
-  Road::HeadlessRoadOptions options;
+  Launch::HeadlessRoadOptions options;
   options.matches = 2;
   options.playSeconds = 8;
   options.seed = 7;
-  EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
+  EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
   EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game wave, match id 42, score "));
   EXPECT_THAT(out.str(), testing::HasSubstr("match 2: game wave, match id 42, score "));
 }
@@ -41,10 +41,10 @@ TEST(HeadlessRoadTest, TwoMatchesEndInHandBacksTheEmbeddedPlatformRecorded) {
 TEST(HeadlessRoadTest, EveryGameTheAppCarriesPlaysAMatchToItsRecordedScore) {
   for (const Shell::GameScene& game : Shell::GameScenes::All()) {
     std::ostringstream out;
-    Road::HeadlessRoadOptions options;
+    Launch::HeadlessRoadOptions options;
     options.game = game.key;
     options.playSeconds = 10;
-    EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
     EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game " + game.key + ", match id "));
   }
 }
@@ -66,10 +66,10 @@ TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun
       ASSERT_TRUE(AddTrialMatch(platform, c.game));
     }
     std::ostringstream out;
-    Road::HeadlessRoadOptions options;
+    Launch::HeadlessRoadOptions options;
     options.apiHost = platform.BaseUrl();
     options.game = c.game;
-    EXPECT_EQ(Road::RunHeadlessRoad(options, out), 1) << out.str();
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 1) << out.str();
     EXPECT_THAT(out.str(), testing::HasSubstr(c.failure));
   }
 }
