@@ -1,6 +1,11 @@
 // The whole road of a match, headless, as the tolvane executable runs it.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/Shell/GameScenes.h"
@@ -13,15 +18,40 @@
 
 namespace {
 
-// A match of a game in the making, through the platform's development endpoint.
-bool AddTrialMatch(const server::PlatformServer& platform, const std::string& game) {
+// A development request to the platform, on an engine of its own between runs.
+std::string DevRequest(const server::PlatformServer& platform, const std::string& path,
+                       const std::vector<std::pair<std::string, std::string>>& fields = {}) {
   engine::Engine engine{engine::EngineOptions{}};
   engine::WebForm form;
-  form.AddField("game", game);
-  auto request = engine::WebRequest::Post(platform.BaseUrl() + "/dev/matches", form);
+  for (const auto& [name, value] : fields) form.AddField(name, value);
+  auto request = fields.empty() ? engine::WebRequest::Get(platform.BaseUrl() + path)
+                                : engine::WebRequest::Post(platform.BaseUrl() + path, form);
   request->Send();
-  for (int frame = 0; frame < 100000 && !request->IsDone(); ++frame) engine.Step();
-  return request->Result() == engine::WebRequestResult::Success;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!request->IsDone() && std::chrono::steady_clock::now() < giveUp) engine.Step();
+  EXPECT_EQ(request->Result(), engine::WebRequestResult::Success) << path << request->Text();
+  return request->Text();
+}
+
+// A match of a game in the making, through the platform's development endpoint.
+void AddTrialMatch(const server::PlatformServer& platform, const std::string& game) {
+  DevRequest(platform, "/dev/matches", {{"game", game}});
+}
+
+void SetFault(const server::PlatformServer& platform, const std::string& path,
+              const std::string& mode, int ms = 0) {
+  DevRequest(platform, "/dev/faults", {{"path", path}, {"mode", mode}, {"ms", std::to_string(ms)}});
+}
+
+std::size_t RequestsTo(const server::PlatformServer& platform, const std::string& path) {
+  return nlohmann::json::parse(DevRequest(platform, "/dev/requests?path=" + path))["requests"]
+      .size();
+}
+
+std::string LastLine(const std::string& out) {
+  const auto end = out.find_last_not_of('\n');
+  const auto start = out.rfind('\n', end);
+  return out.substr(start == std::string::npos ? 0 : start + 1, end - start);
 }
 
 }  // namespace
@@ -62,9 +92,7 @@ TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun
   for (const Case& c : cases) {
     server::PlatformServer platform({});
     platform.Start();
-    if (c.offered) {
-      ASSERT_TRUE(AddTrialMatch(platform, c.game));
-    }
+    if (c.offered) AddTrialMatch(platform, c.game);
     std::ostringstream out;
     Launch::HeadlessRoadOptions options;
     options.apiHost = platform.BaseUrl();
@@ -72,4 +100,69 @@ TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun
     EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 1) << out.str();
     EXPECT_THAT(out.str(), testing::HasSubstr(c.failure));
   }
+}
+
+TEST(HeadlessRoadTest, ASlowPlatformMakesTheRunSlowerWithOneLoginAndOnePortalLoadAMatch) {
+  server::PlatformServer platform({});
+  platform.Start();
+  SetFault(platform, "/authAPI/v1/login", "delay", 1500);
+  SetFault(platform, "/v2/index.php", "delay", 1000);
+  std::ostringstream out;
+  Launch::HeadlessRoadOptions options;
+  options.apiHost = platform.BaseUrl();
+  options.playSeconds = 5;
+  EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
+  EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game wave, match id 42, score "));
+  EXPECT_EQ(RequestsTo(platform, "/authAPI/v1/login"), 1u);
+  EXPECT_EQ(RequestsTo(platform, "/v2/index.php"), 2u) << "after sign-in and after the hand-back";
+}
+
+TEST(HeadlessRoadTest, APlatformThatFailsTheCountryListEndsTheRunSayingWhatFailed) {
+  struct Case {
+    const char* mode;
+    int ms;
+    const char* settings;  // the settings file's text
+    const char* says;
+  } cases[] = {
+      {"500", 0, "{}", "500"},
+      {"delay", 3000, R"({"requestTimeoutSeconds": "0.5"})", "Timeout was reached"},
+      {"drop", 0, "{}", "/config/v1/getCountries"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    server::PlatformServer platform({});
+    platform.Start();
+    SetFault(platform, "/config/v1/getCountries", c.mode, c.ms);
+    const auto settings = std::filesystem::temp_directory_path() /
+                          ("tolvane-road-settings-" + std::to_string(getpid()) + ".json");
+    std::ofstream(settings) << c.settings;
+    std::ostringstream out;
+    Launch::HeadlessRoadOptions options;
+    options.apiHost = platform.BaseUrl();
+    options.settings = settings;
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 1) << out.str();
+    const std::string last = LastLine(out.str());
+    EXPECT_THAT(last, testing::StartsWith("tolvane: the app quit before the last match: "));
+    EXPECT_THAT(last, testing::HasSubstr("/config/v1/getCountries"));
+    EXPECT_THAT(last, testing::HasSubstr(c.says));
+    std::filesystem::remove(settings);
+  }
+}
+
+// A stored sign-in outlives the run together with the embedded platform that issued it.
+TEST(HeadlessRoadTest, TwoRunsOnOneDataFolderWithTheEmbeddedPlatformBothRecordTheirScores) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("tolvane-two-runs-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    std::ostringstream out;
+    Launch::HeadlessRoadOptions options;
+    options.dataFolder = folder;
+    options.playSeconds = 5;
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "platform.sqlite"));
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(folder.string() + "-keys");
 }
