@@ -52,7 +52,8 @@ int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
   engine::Engine& engine = launcher.Engine();
   launcher.StartApp();
 
-  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots, options.game});
+  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots, options.game,
+                          options.platformSeconds});
   while (road.Step()) {
   }
   for (std::size_t i = 0; i < road.Summaries().size(); ++i) {

@@ -16,6 +16,7 @@ struct HeadlessRoadOptions {
   int matches = 1;
   std::uint32_t seed = 1;
   double playSeconds = 60;
+  double platformSeconds = 60;  // wall-clock seconds a stage of the road waits on the platform
 };
 
 // The app headless from start to the last hand-back: sign-in, then `matches` times the portal,

@@ -21,10 +21,8 @@
 namespace Launch {
 namespace {
 
-// Waits on the platform, in wall-clock seconds: longer than a request's default timeout, so a
-// platform that answers late is waited for and one that never answers fails the run.
-constexpr double kSignInSeconds = 60;
-constexpr double kPortalSeconds = 60;
+// Wall-clock seconds between a failed sign-in and the next tap.
+constexpr double kRetryPauseSeconds = 1;
 // The app's own work, in game time.
 constexpr double kLoaderSeconds = 5;
 constexpr double kMatchSeconds = 600;
@@ -133,13 +131,13 @@ void MatchRoad::OnSignInScreen() {
     stage_ = Stage::Portal;
     return;
   }
-  if (StageWallSeconds() > kSignInSeconds) {
+  if (StageWallSeconds() > options_.platformSeconds) {
     const std::string answer =
         awaitingSignIn_ ? std::string("it has not answered the last tap on \"Sign in with Google\"")
         : signInAnswer_.empty() ? std::string("its sign-in button was never in reach")
                                 : fmt::format("its last answer was \"{}\"", signInAnswer_);
     return Fail(fmt::format("the sign-in screen did not lead to the portal within {} s: {}",
-                            kSignInSeconds, answer));
+                            options_.platformSeconds, answer));
   }
   if (ActiveScene() != Shell::Scenes::kLogin) return;
   if (awaitingSignIn_) return AwaitSignInAnswer();
@@ -152,21 +150,29 @@ void MatchRoad::OnSignInScreen() {
     return;
   }
   engine::GameObject* google = engine::GameObject::Find("GoogleButton");
-  if (!google || !Interactable(*google)) return;
+  if (!google || !Interactable(*google) || StageWallSeconds() < retryAt_) return;
+  // Only a toast shown after this tap answers it.
+  if (engine::Text* earlier = ToastAfter(lastToastSeen_)) {
+    lastToastSeen_ = ToastOf(*earlier)->GetInstanceID();
+  }
   Autoplay::Tap(engine_.GetInput(), *google);
   awaitingSignIn_ = true;
+  answered_ = false;
 }
 
-// An attempt has failed once the screen says so in a toast and its button is back.
+// An attempt has failed once the screen says so in a toast and its button is back; the next
+// tap comes a moment later, as a player's would.
 void MatchRoad::AwaitSignInAnswer() {
   if (engine::Text* toast = ToastAfter(lastToastSeen_)) {
     lastToastSeen_ = ToastOf(*toast)->GetInstanceID();
     signInAnswer_ = toast->GetText();
-  } else if (signInAnswer_.empty()) {
-    return;
+    answered_ = true;
   }
   engine::GameObject* google = engine::GameObject::Find("GoogleButton");
-  if (google && Interactable(*google)) awaitingSignIn_ = false;
+  if (answered_ && google && Interactable(*google)) {
+    awaitingSignIn_ = false;
+    retryAt_ = StageWallSeconds() + kRetryPauseSeconds;
+  }
 }
 
 void MatchRoad::OnPortal() {
@@ -175,8 +181,8 @@ void MatchRoad::OnPortal() {
       options_.game.empty()
           ? std::string("the portal page offered no match to play")
           : fmt::format("the portal page offered no match of game '{}'", options_.game);
-  if (StageWallSeconds() > kPortalSeconds) {
-    return Fail(fmt::format("{} within {} s{}", wanted, kPortalSeconds,
+  if (StageWallSeconds() > options_.platformSeconds) {
+    return Fail(fmt::format("{} within {} s{}", wanted, options_.platformSeconds,
                             view && view->IsLoading() ? " (the page is still loading)" : ""));
   }
   if (!view || view->IsLoading()) return;
@@ -239,9 +245,9 @@ void MatchRoad::OnHandBack() {
     stage_ = static_cast<int>(summaries_.size()) >= options_.matches ? Stage::Done : Stage::Portal;
     return;
   }
-  if (StageWallSeconds() > kPortalSeconds) {
+  if (StageWallSeconds() > options_.platformSeconds) {
     Fail(fmt::format("the portal did not come back showing match {} within {} s", current_.matchId,
-                     kPortalSeconds));
+                     options_.platformSeconds));
   }
 }
 

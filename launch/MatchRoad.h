@@ -37,6 +37,9 @@ class MatchRoad {
     double playSeconds = 60;            // the driver resigns a match still going after this
     std::filesystem::path screenshots;  // empty: none
     std::string game;                   // the game key to play; empty: the first match offered
+    // Wall-clock seconds a stage waits on the platform: longer than a request's default
+    // timeout, so that a late answer is waited for and a platform that never answers fails.
+    double platformSeconds = 60;
   };
 
   // Scripts the headless sign-in providers with an autoplay player unless the app's settings
@@ -70,7 +73,9 @@ class MatchRoad {
   Stage stage_ = Stage::SignIn;
   double stageStart_ = 0;
   std::chrono::steady_clock::time_point stageWallStart_ = std::chrono::steady_clock::now();
-  bool awaitingSignIn_ = false;  // the sign-in button was tapped and the screen has not answered
+  bool awaitingSignIn_ = false;  // the sign-in button was tapped and the attempt is not over
+  bool answered_ = false;        // the screen has answered the last tap with a toast
+  double retryAt_ = 0;           // stage wall-clock seconds before which no tap follows
   int lastToastSeen_ = 0;        // the instance id of the newest toast already read
   std::string signInAnswer_;     // what the last failed attempt's toast said
   int viewBeforeHandBack_ = 0;   // the number of the newest web view when the match ended

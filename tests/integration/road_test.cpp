@@ -9,11 +9,15 @@
 #include <sstream>
 
 #include "app/Shell/GameScenes.h"
+#include "app/Shell/PrefKeys.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/Prefs.h"
 #include "launch/HeadlessRoad.h"
+#include "launch/Launcher.h"
 #include "server/PlatformServer.h"
 
 namespace {
@@ -150,7 +154,7 @@ TEST(HeadlessRoadTest, APlatformThatFailsTheCountryListEndsTheRunSayingWhatFaile
 }
 
 // A stored sign-in outlives the run together with the embedded platform that issued it.
-TEST(HeadlessRoadTest, TwoRunsOnOneDataFolderWithTheEmbeddedPlatformBothRecordTheirScores) {
+TEST(HeadlessRoadTest, TwoRunsOnOneDataFolderBothRecordTheirScoresAndTheWindowSeesTheSignIn) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("tolvane-two-runs-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
@@ -163,6 +167,47 @@ TEST(HeadlessRoadTest, TwoRunsOnOneDataFolderWithTheEmbeddedPlatformBothRecordTh
     EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
   }
   EXPECT_TRUE(std::filesystem::exists(folder / "platform.sqlite"));
+  {
+    // The window's start on the same folder finds the headless run's sign-in.
+    Launch::Launcher window({{}, "", folder, engine::Clock::Mode::Wall});
+    window.Engine().Prefs().DeclareSecret(std::string(Shell::Keys::kToken));
+    EXPECT_FALSE(engine::Prefs::GetString(Shell::Keys::kUid).empty());
+    EXPECT_FALSE(engine::Prefs::GetString(Shell::Keys::kToken).empty());
+  }
   std::filesystem::remove_all(folder);
   std::filesystem::remove_all(folder.string() + "-keys");
+}
+
+// The road taps "Sign in with Google" again only once the screen has answered the last tap, and
+// a platform that never answers fails the run within the stage's limit, saying so.
+TEST(HeadlessRoadTest, ASignInThatFailsOrNeverAnswersEndsTheRunWithinTheLimitSayingSo) {
+  struct Case {
+    const char* mode;
+    int ms;
+    std::size_t fewestLogins, mostLogins;
+    const char* says;
+  } cases[] = {
+      {"500", 0, 2, 5, "its last answer was \"Something went wrong!\""},
+      // The platform records a request once it has answered it: this one never is.
+      {"delay", 60000, 0, 0, "it has not answered the last tap on \"Sign in with Google\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    server::PlatformServer platform({});
+    platform.Start();
+    SetFault(platform, "/authAPI/v1/login", c.mode, c.ms);
+    std::ostringstream out;
+    Launch::HeadlessRoadOptions options;
+    options.apiHost = platform.BaseUrl();
+    options.platformSeconds = 3;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 1) << out.str();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(LastLine(out.str()),
+              std::string("tolvane: the sign-in screen did not lead to the portal within 3 s: ") +
+                  c.says);
+    const std::size_t logins = RequestsTo(platform, "/authAPI/v1/login");
+    EXPECT_GE(logins, c.fewestLogins);
+    EXPECT_LE(logins, c.mostLogins);
+  }
 }
