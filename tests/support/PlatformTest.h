@@ -21,13 +21,16 @@ namespace testing_support {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// A fresh engine (the fixture Base, an EngineTest) and a real platform server on loopback: its
-// address, its fault switch, what it recorded, and the app started on it the way the launcher
-// starts it. Tests adjust `settings` (pointed at the server) or the store before StartApp.
+// A fresh engine (the fixture Base: an EngineTest, or any with its StepUntil) and a real platform
+// server on loopback: its address, its fault switch, what it recorded, and the app started on it
+// the way the launcher starts it. Tests adjust `settings` (pointed at the server) or the store
+// before StartApp.
 template <typename Base>
 class PlatformTestOn : public Base {
  protected:
-  PlatformTestOn() {
+  template <typename... BaseArguments>
+  explicit PlatformTestOn(BaseArguments&&... arguments)
+      : Base(std::forward<BaseArguments>(arguments)...) {
     server.Start();
     Launch::EmbeddedPlatform::PointAt(settings, server.BaseUrl());
   }
@@ -54,7 +57,7 @@ class PlatformTestOn : public Base {
     auto reply = PostForm(
         "/dev/faults",
         {{"path", std::string(path)}, {"mode", std::string(mode)}, {"ms", std::to_string(ms)}});
-    ASSERT_EQ(reply->Result(), engine::WebRequestResult::Success) << reply->Text();
+    ASSERT_TRUE(reply->IsDone() && reply->Error().empty()) << reply->Error() << reply->Text();
   }
   // What the server recorded of the requests to path, oldest first.
   nlohmann::json Requests(std::string_view path) {
