@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Autoplay/ControlTaps.h"
 #include "app/Shell/AppSettings.h"
@@ -81,6 +83,8 @@ bool MatchRoad::Step() {
   if (stage_ != Stage::Done) Advance();
   if (stage_ == Stage::Done) return false;
   engine_.Step();
+  // Frames while the platform takes its time need not spin as fast as they can.
+  if (WaitsOnPlatform()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::string scene = ActiveScene();
   if (scene != lastScene_) {
     lastScene_ = scene;
@@ -89,6 +93,17 @@ bool MatchRoad::Step() {
     Screenshot("play");
   }
   return !engine_.QuitRequested();
+}
+
+bool MatchRoad::WaitsOnPlatform() const {
+  if (stage_ == Stage::SignIn) {
+    const bool listPending =
+        engine::GameObject::Find("CountryList") && !engine::GameObject::Find("CountryRow(Clone)");
+    return awaitingSignIn_ || listPending;
+  }
+  if (stage_ != Stage::Portal && stage_ != Stage::HandBack) return false;
+  const auto view = PortalView();
+  return view && view->IsLoading();
 }
 
 double MatchRoad::StageSeconds() const {

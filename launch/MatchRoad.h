@@ -65,6 +65,7 @@ class MatchRoad {
   void OnHandBack();
   void Fail(std::string why);
   void Screenshot(const std::string& what);
+  bool WaitsOnPlatform() const;
   double StageSeconds() const;
   double StageWallSeconds() const;
 
