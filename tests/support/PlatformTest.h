@@ -62,8 +62,7 @@ class PlatformTestOn : public Base {
   // What the server recorded of the requests to path, oldest first.
   nlohmann::json Requests(std::string_view path) {
     auto reply = Finish(engine::WebRequest::Get(Url("/dev/requests?path=") + std::string(path)));
-    return nlohmann::json::parse(reply->Text(), nullptr, false)
-        .value("requests", nlohmann::json::array());
+    return nlohmann::json::parse(reply->Text())["requests"];
   }
   // The fields of the newest request to path, in the order sent.
   Fields LastFields(std::string_view path) {
