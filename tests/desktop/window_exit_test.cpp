@@ -89,12 +89,13 @@ TEST(WindowExitTest, TheWindowExitsZeroWhenClosedAndNotZeroSayingWhyWhenTheCount
   std::ofstream(scratch / "settings.json") << R"({"requestTimeoutSeconds": "0.5"})";
   struct Case {
     int countryDelayMs;  // 0: none
+    const char* dataFolder;
     std::vector<std::string> extra;
     int status;
     const char* says;
   } cases[] = {
-      {0, {"--frames", "30"}, 0, ""},
-      {3000, {}, 1, "Timeout was reached"},
+      {0, "data/", {"--frames", "30"}, 0, ""},  // a trailing slash is the same folder
+      {3000, "data", {}, 1, "Timeout was reached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.countryDelayMs);
@@ -107,10 +108,12 @@ TEST(WindowExitTest, TheWindowExitsZeroWhenClosedAndNotZeroSayingWhyWhenTheCount
                                      "--settings",
                                      (scratch / "settings.json").string(),
                                      "--data-dir",
-                                     (scratch / "data").string()};
+                                     (scratch / c.dataFolder).string()};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     const Exit exit = RunTolvane(args, 60);
     EXPECT_EQ(exit.status, c.status) << exit.errors;
+    EXPECT_TRUE(fs::exists(scratch / "data" / "prefs.sqlite"));
+    EXPECT_FALSE(fs::exists(scratch / "data" / "app"));
     if (c.status != 0) {
       EXPECT_THAT(exit.errors,
                   testing::HasSubstr("tolvane: the app quit: Login: the country list"));
@@ -118,7 +121,6 @@ TEST(WindowExitTest, TheWindowExitsZeroWhenClosedAndNotZeroSayingWhyWhenTheCount
     }
   }
   fs::remove_all(scratch);
-  fs::remove_all(scratch.string() + "-keys");
 }
 
 }  // namespace
