@@ -10,14 +10,18 @@
 
 #include "app/Shell/GameScenes.h"
 #include "app/Shell/PrefKeys.h"
+#include "app/Shell/SceneNames.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "launch/HeadlessRoad.h"
 #include "launch/Launcher.h"
+#include "launch/MatchRoad.h"
 #include "server/PlatformServer.h"
 
 namespace {
@@ -210,4 +214,28 @@ TEST(HeadlessRoadTest, ASignInThatFailsOrNeverAnswersEndsTheRunWithinTheLimitSay
     EXPECT_GE(logins, c.fewestLogins);
     EXPECT_LE(logins, c.mostLogins);
   }
+}
+
+// A player's match is over once the portal is back showing it: when it never comes back, the
+// match does not count and the run says so.
+TEST(MatchRoadTest, AMatchCountsOnlyOnceThePortalIsBackShowingIt) {
+  Launch::Launcher launcher({});
+  launcher.StartApp();
+  Launch::MatchRoad road(launcher.Engine(), {1, 5, {}, "", 3});
+  std::shared_ptr<engine::WebRequest> fault;
+  while (road.Step()) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (fault || !scene || scene->GetName() != Shell::Scenes::kGameLoader) continue;
+    // From the game's launch on, the portal page cannot be reached.
+    engine::WebForm form;
+    form.AddField("path", "/v2/index.php");
+    form.AddField("mode", "drop");
+    fault = engine::WebRequest::Post(launcher.Settings().apiHost + "/dev/faults", form);
+    fault->Send();
+    while (!fault->IsDone()) launcher.Engine().Step();
+    ASSERT_EQ(fault->Result(), engine::WebRequestResult::Success);
+  }
+  ASSERT_TRUE(fault);
+  EXPECT_TRUE(road.Summaries().empty());
+  EXPECT_EQ(road.Failure(), "the portal did not come back showing match 42 within 3 s");
 }
