@@ -147,12 +147,8 @@ void MatchRoad::OnSignInScreen() {
     return;
   }
   if (StageWallSeconds() > options_.platformSeconds) {
-    const std::string answer =
-        awaitingSignIn_ ? std::string("it has not answered the last tap on \"Sign in with Google\"")
-        : signInAnswer_.empty() ? std::string("its sign-in button was never in reach")
-                                : fmt::format("its last answer was \"{}\"", signInAnswer_);
     return Fail(fmt::format("the sign-in screen did not lead to the portal within {} s: {}",
-                            options_.platformSeconds, answer));
+                            options_.platformSeconds, SignInStall()));
   }
   if (ActiveScene() != Shell::Scenes::kLogin) return;
   if (awaitingSignIn_) return AwaitSignInAnswer();
@@ -173,6 +169,14 @@ void MatchRoad::OnSignInScreen() {
   Autoplay::Tap(engine_.GetInput(), *google);
   awaitingSignIn_ = true;
   answered_ = false;
+}
+
+// Where the sign-in screen stands when it has taken too long.
+std::string MatchRoad::SignInStall() const {
+  if (awaitingSignIn_) return "it has not answered the last tap on \"Sign in with Google\"";
+  if (!signInAnswer_.empty()) return fmt::format("its last answer was \"{}\"", signInAnswer_);
+  if (engine::GameObject::Find("CountryList")) return "its country list did not arrive";
+  return "its sign-in button was never in reach";
 }
 
 // An attempt has failed once the screen says so in a toast and its button is back; the next

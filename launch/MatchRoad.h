@@ -59,6 +59,7 @@ class MatchRoad {
   void Advance();
   void OnSignInScreen();
   void AwaitSignInAnswer();
+  std::string SignInStall() const;
   void OnPortal();
   void OnGameLoader();
   void InMatch();

@@ -186,20 +186,23 @@ TEST(HeadlessRoadTest, TwoRunsOnOneDataFolderBothRecordTheirScoresAndTheWindowSe
 // a platform that never answers fails the run within the stage's limit, saying so.
 TEST(HeadlessRoadTest, ASignInThatFailsOrNeverAnswersEndsTheRunWithinTheLimitSayingSo) {
   struct Case {
+    const char* path;
     const char* mode;
     int ms;
     std::size_t fewestLogins, mostLogins;
     const char* says;
   } cases[] = {
-      {"500", 0, 2, 5, "its last answer was \"Something went wrong!\""},
+      {"/authAPI/v1/login", "500", 0, 2, 5, "its last answer was \"Something went wrong!\""},
       // The platform records a request once it has answered it: this one never is.
-      {"delay", 60000, 0, 0, "it has not answered the last tap on \"Sign in with Google\""},
+      {"/authAPI/v1/login", "delay", 60000, 0, 0,
+       "it has not answered the last tap on \"Sign in with Google\""},
+      {"/config/v1/getCountries", "delay", 60000, 0, 0, "its country list did not arrive"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(std::string(c.path) + " " + c.mode);
     server::PlatformServer platform({});
     platform.Start();
-    SetFault(platform, "/authAPI/v1/login", c.mode, c.ms);
+    SetFault(platform, c.path, c.mode, c.ms);
     std::ostringstream out;
     Launch::HeadlessRoadOptions options;
     options.apiHost = platform.BaseUrl();
