@@ -2,25 +2,17 @@
 // requested, for a player signing in through the sign-in screen: the headless road's first leg.
 #include <benchmark/benchmark.h>
 
-#include "app/App.h"
-#include "app/Road/MatchRoad.h"
-#include "engine/app/Engine.h"
-#include "engine/scene/SceneManager.h"
-#include "server/PlatformServer.h"
+#include "launch/Launcher.h"
+#include "launch/MatchRoad.h"
 #include "services/Services.h"
-#include "services/settings/Settings.h"
 
 namespace {
 
 void StartToPortalRequested(benchmark::State& state) {
   for (auto _ : state) {
-    server::PlatformServer platform({});
-    platform.Start();
-    services::Settings settings;
-    settings.apiHost = platform.BaseUrl();
-    engine::Engine engine;
-    Shell::App::Start(settings);
-    Road::MatchRoad road(engine, {});
+    Launch::Launcher launcher({});
+    launcher.StartApp();
+    Launch::MatchRoad road(launcher.Engine(), {});
     auto portalRequested = [] {
       const auto view = services::Services::Current().Headless().webViews.Latest();
       return view && !view->History().empty();

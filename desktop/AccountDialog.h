@@ -6,13 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "launch/DevelopmentAccount.h"
+
 namespace desktop {
 
-struct Account {
-  std::string email;
-  std::string name;
-  std::string photoUrl;  // empty: no photo
-};
+using Account = Launch::DevelopmentAccount;
 
 // The desktop form of a provider's sign-in: a small modal window over the app offering the
 // development account (when one is configured) or an account the player types in. Its controls

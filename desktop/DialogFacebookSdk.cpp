@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SignIn/DevelopmentAccount.h"
 #include "app/SignIn/FacebookSC.h"
 
 namespace desktop {
@@ -13,10 +12,9 @@ constexpr const char* kFriendsQuery = "/me?fields=id,friends";
 
 // What the Graph API answers for the account: the profile the sign-in reads, and no friends.
 void AnswerGraphAs(services::HeadlessFacebookSdk& sdk, const Account& account) {
-  const SignIn::DevelopmentAccount profile{account.email, account.name, account.photoUrl};
-  sdk.SetGraphReply(SignIn::FacebookSC::kProfileQuery, profile.GraphProfile());
+  sdk.SetGraphReply(SignIn::FacebookSC::kProfileQuery, account.GraphProfile());
   const nlohmann::json friends = {
-      {"id", profile.FacebookId()},
+      {"id", account.FacebookId()},
       {"friends", {{"data", nlohmann::json::array()}, {"summary", {{"total_count", 0}}}}}};
   sdk.SetGraphReply(kFriendsQuery, friends.dump());
 }

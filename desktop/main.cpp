@@ -5,16 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 
-#include "app/App.h"
-#include "app/EmbeddedPlatform.h"
-#include "app/Road/HeadlessRoad.h"
 #include "desktop/DesktopEnvironment.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
-#include "server/PlatformServer.h"
+#include "launch/DevelopmentAccount.h"
+#include "launch/HeadlessRoad.h"
+#include "launch/Launcher.h"
 #include "services/settings/Settings.h"
 
 namespace {
@@ -23,42 +20,41 @@ struct WindowOptions {
   int frames = -1;  // until the window closes
 };
 
-std::optional<desktop::Account> DevelopmentAccount(const services::Settings& settings) {
-  if (settings.devAccountEmail.empty()) return std::nullopt;
-  const auto& name =
-      settings.devAccountName.empty() ? settings.devAccountEmail : settings.devAccountName;
-  return desktop::Account{settings.devAccountEmail, name, settings.devAccountPhoto};
+gboolean NoteClosed(GtkWindow*, gpointer closed) {
+  *static_cast<bool*>(closed) = true;
+  return FALSE;  // the window's own handler quits the app
 }
 
-int RunWindow(const Road::HeadlessRoadOptions& road, const WindowOptions& window) {
-  auto settings = services::Settings::Load(road.settings);
-  if (!road.apiHost.empty()) EmbeddedPlatform::PointAt(settings, road.apiHost);
+// 0 when the player closed the window or the app quit as asked; 1, saying why, when the app
+// gave up on its own after an error.
+int RunWindow(const Launch::HeadlessRoadOptions& road, const WindowOptions& window) {
   const auto data = road.dataFolder.empty()
                         ? std::filesystem::path(g_get_user_data_dir()) / "tolvane"
                         : road.dataFolder;
-  std::filesystem::create_directories(data);
-  server::PlatformServer platform({data / "platform.sqlite"});
-  EmbeddedPlatform::UseIfNone(settings, platform);
-
-  engine::EngineOptions engineOptions;
-  engineOptions.dataFolder = data / "app";
-  engineOptions.clock = engine::Clock::Mode::Wall;
-  engine::Engine engine(engineOptions);
-  desktop::DesktopFrontEnd frontEnd(engine, DevelopmentAccount(settings));
-  Shell::App::Start(settings);
+  Launch::Launcher launcher(
+      {services::Settings::Load(road.settings), road.apiHost, data, engine::Clock::Mode::Wall});
+  engine::Engine& engine = launcher.Engine();
+  desktop::DesktopFrontEnd frontEnd(engine, Launch::DevelopmentAccount::Read(launcher.Settings()));
+  bool closedByPlayer = window.frames >= 0;
+  g_signal_connect(frontEnd.Window().Window(), "close-request", G_CALLBACK(NoteClosed),
+                   &closedByPlayer);
+  launcher.StartApp();
   if (window.frames >= 0) {
     frontEnd.RunUntil([&] { return engine.GetTime().frameCount >= window.frames; }, 1e9);
     engine.RequestQuit();
   }
   frontEnd.Run();
-  return 0;
+  const auto why = launcher.LastError();
+  if (closedByPlayer || !why) return 0;
+  std::cerr << "tolvane: the app quit: " << *why << "\n";
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tolvane: the skill-games tournament hub"};
-  Road::HeadlessRoadOptions road;
+  Launch::HeadlessRoadOptions road;
   WindowOptions window;
   bool headless = false;
   bool verbose = false;
@@ -81,13 +77,13 @@ int main(int argc, char** argv) {
   cli.add_flag("--verbose", verbose, "Echo the engine log to stderr");
   CLI11_PARSE(cli, argc, argv);
 
-  engine::Log::SetEcho(verbose || !headless);
   if (!headless && !desktop::OpenDisplay()) {
     std::cerr << "tolvane: no display; playing the road of a match headless\n";
     headless = true;
   }
+  Launch::Launcher::EchoLog(verbose, !headless);
   try {
-    return headless ? Road::RunHeadlessRoad(road, std::cout) : RunWindow(road, window);
+    return headless ? Launch::RunHeadlessRoad(road, std::cout) : RunWindow(road, window);
   } catch (const std::exception& error) {
     std::cerr << "tolvane: " << error.what() << "\n";
     return 1;

@@ -2,30 +2,18 @@
 
 #include <algorithm>
 
-#include "app/Games/BlockPuzzle/BlockPuzzleScene.h"
-#include "app/Games/Flappy/FlappyScene.h"
-#include "app/Games/Helix/HelixScene.h"
-#include "app/Games/Jelly/JellyScene.h"
-#include "app/Games/Rings/RingsScene.h"
-#include "app/Games/Wave/WaveScene.h"
-#include "app/Kivora/Scene/KnifeScene.h"
+#include "app/Games/Catalogue.h"
 
 namespace Shell {
 
 namespace {
 
-// Each shipped mini-game adds its key and scene builder here.
 std::vector<GameScene> Shipped() {
-  return {
-      {std::string(Games::Wave::WaveScene::kKey), Games::Wave::WaveScene::Builder()},
-      {std::string(Games::Flappy::FlappyScene::kKey), Games::Flappy::FlappyScene::Builder()},
-      {std::string(Games::Jelly::JellyScene::kKey), Games::Jelly::JellyScene::Builder()},
-      {std::string(Games::Helix::HelixScene::kKey), Games::Helix::HelixScene::Builder()},
-      {std::string(Games::Rings::RingsScene::kKey), Games::Rings::RingsScene::Builder()},
-      {std::string(Games::BlockPuzzle::BlockPuzzleScene::kKey),
-       Games::BlockPuzzle::BlockPuzzleScene::Builder()},
-      {std::string(Kivora::KnifeScene::kKey), Kivora::KnifeScene::Builder()},
-  };
+  std::vector<GameScene> shipped;
+  for (const Games::CatalogueEntry& game : Games::Catalogue::All()) {
+    shipped.push_back({std::string(game.key), game.scene()});
+  }
+  return shipped;
 }
 
 std::vector<GameScene>& Added() {

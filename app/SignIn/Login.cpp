@@ -96,6 +96,8 @@ engine::Routine Login::FetchCountries() {
   // A reply in the frame of the forward must not prompt a signed-in player.
   if (forwarding_) co_return;
   if (request->Result() != engine::WebRequestResult::Success) {
+    engine::Log::Error("Login: the country list failed: {} {}: {}", request->Method(),
+                       request->Url(), request->Error());
     AskForUpdate();
     co_return;
   }

@@ -3,7 +3,6 @@
 #include "app/Scenes.h"
 #include "app/Shell/ScreenBuilder.h"
 #include "app/SignIn/BackCounteryList.h"
-#include "app/SignIn/DevelopmentAccount.h"
 #include "app/SignIn/FacebookSC.h"
 #include "app/SignIn/GoogleSignInDemo.h"
 #include "app/SignIn/ListOfCont.h"
@@ -76,7 +75,6 @@ GameObject& Child(GameObject& parent, const std::string& name) {
 }  // namespace
 
 void LoginScene::Build(engine::Scene&) {
-  DevelopmentAccount::ScriptOnce();
   RegisterRowTemplate();
   GameObject& canvas = ScreenBuilder::Canvas("Canvas");
   ScreenBuilder::Panel(canvas, "Background", kBackground);

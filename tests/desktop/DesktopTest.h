@@ -32,6 +32,9 @@ class DesktopTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& condition, double wallSeconds = 20) {
     return frontEnd_->RunUntil(condition, wallSeconds);
   }
+  bool StepUntil(const std::function<bool()>& condition, double wallSeconds = 20) {
+    return RunUntil(condition, wallSeconds);
+  }
   void RunFrames(int frames);
   // Where a test keeps what it shows of a run (screenshots): artefacts/ in the working folder.
   static std::filesystem::path Artefact(const std::string& name);

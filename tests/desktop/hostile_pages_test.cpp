@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "app/EmbeddedPlatform.h"
+#include "launch/EmbeddedPlatform.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SampleWebView.h"
 #include "desktop/DesktopWebView.h"
@@ -127,7 +127,7 @@ class HostilePortalTest : public desktop_testing::DesktopTest {
     engine::Prefs::SetString(Shell::Keys::kToken, "token");
     engine::Prefs::SetString(Shell::Keys::kCtVersion, "2.5");
     services::Settings settings;
-    EmbeddedPlatform::PointAt(settings, pages.BaseUrl());
+    Launch::EmbeddedPlatform::PointAt(settings, pages.BaseUrl());
     Shell::App::Start(settings);
     ASSERT_TRUE(RunUntil([&] { return pages.Requests("/v2/index.php") > 0; }));
   }

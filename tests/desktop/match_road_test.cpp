@@ -9,24 +9,22 @@
 #include <optional>
 #include <string>
 
-#include "app/App.h"
 #include "app/Autoplay/AutoplayDriver.h"
-#include "app/EmbeddedPlatform.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SampleWebView.h"
 #include "app/Shell/SceneNames.h"
 #include "desktop/DesktopWebView.h"
 #include "desktop/Screenshot.h"
+#include "engine/net/WebRequest.h"  // before X11's headers, whose Success macro clashes
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "server/PlatformServer.h"
-#include "services/settings/Settings.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/Screenshot.h"
 #include "tests/desktop/XTestInput.h"
+#include "tests/support/PlatformTest.h"
 
 namespace {
 
@@ -42,14 +40,9 @@ std::uint8_t Byte(float channel) {
   return static_cast<std::uint8_t>(std::lround(channel * 255));
 }
 
-class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
+class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_testing::DesktopTest> {
  protected:
-  DesktopMatchRoadTest() : DesktopTest(kPlayer) {
-    server_.Start();
-    services::Settings settings;
-    EmbeddedPlatform::PointAt(settings, server_.BaseUrl());
-    Shell::App::Start(settings);
-  }
+  DesktopMatchRoadTest() : PlatformTestOn(kPlayer) { StartApp(); }
 
   bool Reaches(std::string_view scene, double wallSeconds = 20) {
     return RunUntil([&] { return ActiveScene() == scene; }, wallSeconds);
@@ -86,7 +79,7 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
                       : nullptr;
       auto* web = view ? WEBKIT_WEB_VIEW(view->Widget()) : nullptr;
       if (web && !webkit_web_view_is_loading(web) &&
-          g_str_has_prefix(webkit_web_view_get_uri(web), server_.BaseUrl().c_str())) {
+          g_str_has_prefix(webkit_web_view_get_uri(web), server.BaseUrl().c_str())) {
         found = web;
       }
       return found != nullptr;
@@ -119,8 +112,6 @@ class DesktopMatchRoadTest : public desktop_testing::DesktopTest {
     RunUntil([&] { return answer->done; }, 10);
     return answer->text;
   }
-
-  server::PlatformServer server_{{}};
 };
 
 TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {

@@ -6,40 +6,13 @@
 
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
-#include "server/PlatformServer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 using namespace engine;
 
-class PlatformRequestsTest : public testing_support::EngineTest {
+class PlatformRequestsTest : public testing_support::PlatformTest {
  protected:
-  PlatformRequestsTest() { server.Start(); }
-
-  std::string Url(std::string_view path) const { return server.BaseUrl() + std::string(path); }
-
-  std::shared_ptr<WebRequest> Finish(std::shared_ptr<WebRequest> request) {
-    request->Send();
-    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); })) << request->Url();
-    return request;
-  }
-  std::shared_ptr<WebRequest> PostForm(std::string_view path,
-                                       std::vector<std::pair<std::string, std::string>> fields) {
-    WebForm form;
-    for (const auto& [name, value] : fields) form.AddField(name, value);
-    return Finish(WebRequest::Post(Url(path), form));
-  }
-  void SetFault(std::string_view path, std::string_view mode, int ms = 0) {
-    auto reply = PostForm(
-        "/dev/faults",
-        {{"path", std::string(path)}, {"mode", std::string(mode)}, {"ms", std::to_string(ms)}});
-    ASSERT_EQ(reply->Result(), WebRequestResult::Success) << reply->Text();
-  }
-  nlohmann::json RecordedFields(std::string_view path) {
-    auto reply = Finish(WebRequest::Get(Url("/dev/requests?path=") + std::string(path)));
-    return nlohmann::json::parse(reply->Text())["requests"].back()["fields"];
-  }
-
-  server::PlatformServer server{{}};
+  nlohmann::json RecordedFields(std::string_view path) { return Requests(path).back()["fields"]; }
 };
 
 TEST_F(PlatformRequestsTest, FormFieldsReachTheServerInTheOrderAddedAndDecodedIntact) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "app/Shell/SceneNames.h"
-#include "app/SignIn/DevelopmentAccount.h"
 #include "app/Support/Utils/Digest.h"
+#include "launch/DevelopmentAccount.h"
 #include "tests/app/SignIn/SignInTest.h"
 
 using namespace signin_testing;
@@ -46,7 +46,7 @@ class SignInRoadsTest : public SignInTest, public testing::WithParamInterface<co
   }
 
   std::filesystem::path folder = FreshDataFolder();
-  SignIn::DevelopmentAccount account{
+  Launch::DevelopmentAccount account{
       "dev.player@tolvane.test", "Dev Player", "https://photos.tolvane.test/dev.png", {}};
 };
 

@@ -4,17 +4,17 @@
 
 #include <sstream>
 
-#include "app/Road/HeadlessRoad.h"
+#include "launch/HeadlessRoad.h"
 #include "engine/core/Log.h"
 
 TEST(KnifeRoadTest, AKnifeMatchPlaysToTheScoreThePlatformRecorded) {
   engine::Log::Clear();
   std::ostringstream out;
-  Road::HeadlessRoadOptions options;
+  Launch::HeadlessRoadOptions options;
   options.game = "knife";
   options.playSeconds = 15;
   options.seed = 3;
-  EXPECT_EQ(Road::RunHeadlessRoad(options, out), 0) << out.str();
+  EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
   EXPECT_THAT(out.str(), testing::HasSubstr("match 1: game knife, match id "));
   EXPECT_THAT(out.str(), testing::Not(testing::HasSubstr(", score 0")));
 }

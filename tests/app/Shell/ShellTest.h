@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/App.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/app/Application.h"
@@ -14,22 +13,18 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "server/PlatformServer.h"
 #include "services/Services.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 namespace shell_testing {
 
 // The app started on a fresh engine against a real platform server on loopback, with the
 // network reported up.
-class ShellTest : public testing_support::EngineTest {
+class ShellTest : public testing_support::PlatformTest {
  protected:
   enum class Start { SignedOut, SignedInOnServer };
 
   explicit ShellTest(Start start = Start::SignedOut) {
-    server.Start();
-    settings.apiHost = server.BaseUrl();
-    settings.webSite = server.BaseUrl() + "/";
     settings.helixStorePage = "https://store.example/helix";
     settings.attributionDevKey = "abcdefghij0123456789AB";
     StartApp(start);
@@ -40,7 +35,7 @@ class ShellTest : public testing_support::EngineTest {
     engine::Application::SetReachabilityOverride(
         engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     if (start == Start::SignedInOnServer) SignInOnServer();
-    Shell::App::Start(settings);
+    testing_support::PlatformTest::StartApp();
     Frames(2);  // the entry scene is built and started
   }
 
@@ -93,16 +88,6 @@ class ShellTest : public testing_support::EngineTest {
     view.PostMessage(message);
     Frames(2);
   }
-
-  // What the server recorded of the requests to path, oldest first.
-  nlohmann::json Requests(const std::string& path) {
-    auto reply = engine::WebRequest::Get(server.BaseUrl() + "/dev/requests?path=" + path)->Send();
-    EXPECT_TRUE(StepUntil([&] { return reply->IsDone(); }));
-    return nlohmann::json::parse(reply->Text())["requests"];
-  }
-
-  server::PlatformServer server{{}};
-  services::Settings settings;
 };
 
 }  // namespace shell_testing

@@ -7,43 +7,35 @@
 #include <utility>
 #include <vector>
 
-#include "app/App.h"
 #include "app/Shell/PrefKeys.h"
 #include "app/SignIn/ListOfCont.h"
 #include "app/SignIn/Login.h"
 #include "app/SignIn/PlayerListObject.h"
-#include "engine/net/WebForm.h"
-#include "engine/net/WebRequest.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "server/PlatformServer.h"
 #include "services/Services.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 namespace signin_testing {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using testing_support::Fields;
 
 // The app on a fresh engine against a real platform server on loopback, network up; tests
 // adjust `settings` or the store before StartApp.
-class SignInTest : public testing_support::EngineTest {
+class SignInTest : public testing_support::PlatformTest {
  protected:
   SignInTest() {
-    server.Start();
-    settings.apiHost = server.BaseUrl();
-    settings.webSite = server.BaseUrl() + "/";
-    settings.downloadPage = server.BaseUrl() + "/download.html";
     settings.googleWebClientId = "tolvane-test.apps.googleusercontent.com";
     settings.attributionDevKey = "abcdefghij0123456789AB";
     settings.networkReachability = "lan";
   }
 
   void StartApp() {
-    Shell::App::Start(settings);
+    testing_support::PlatformTest::StartApp();
     Frames(1);
   }
 
@@ -123,43 +115,12 @@ class SignInTest : public testing_support::EngineTest {
   }
 
   // Server side.
-  std::shared_ptr<engine::WebRequest> Finish(std::shared_ptr<engine::WebRequest> request) {
-    request->Send();
-    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); })) << request->Url();
-    return request;
-  }
-  std::shared_ptr<engine::WebRequest> PostForm(std::string_view path, const Fields& fields) {
-    engine::WebForm form;
-    for (const auto& [name, value] : fields) form.AddField(name, value);
-    return Finish(engine::WebRequest::Post(server.BaseUrl() + std::string(path), form));
-  }
-  void SetFault(std::string_view path, std::string_view mode) {
-    auto reply =
-        PostForm("/dev/faults", {{"path", std::string(path)}, {"mode", std::string(mode)}});
-    ASSERT_EQ(reply->Result(), engine::WebRequestResult::Success) << reply->Text();
-  }
-  nlohmann::json Requests(std::string_view path) {
-    auto reply = Finish(
-        engine::WebRequest::Get(server.BaseUrl() + "/dev/requests?path=" + std::string(path)));
-    return nlohmann::json::parse(reply->Text())["requests"];
-  }
-  Fields LastFields(std::string_view path) {
-    const auto requests = Requests(path);
-    Fields fields;
-    if (requests.empty()) return fields;
-    for (const auto& field : requests.back()["fields"])
-      fields.emplace_back(field["name"], field["value"]);
-    return fields;
-  }
   std::vector<SignIn::conteyCode> ServerCountries() {
     auto reply = PostForm("/config/v1/getCountries", {{" ", " "}});
     return SignIn::PlayerListObject::Read(reply->Text())
         .value_or(SignIn::PlayerListObject{})
         .playerdata;
   }
-
-  server::PlatformServer server{{}};
-  services::Settings settings;
 };
 
 }  // namespace signin_testing

@@ -1,7 +1,6 @@
 // Google and Facebook sign-in against the platform server's login endpoint: the success roads
 // with their calls in order, and every failure road.
 #include "app/SignIn/Application.h"
-#include "app/SignIn/DevelopmentAccount.h"
 #include "app/SignIn/FacebookSC.h"
 #include "app/SignIn/GoogleSignInDemo.h"
 #include "engine/time/Time.h"
@@ -245,40 +244,4 @@ TEST(ApplicationTest, PictureAddressKeepsTheIdOneEscapedPathSegment) {
   profile.id = "12/../x?y";
   EXPECT_EQ(profile.PictureAddress(),
             "https://graph.facebook.com/12%2F..%2Fx%3Fy/picture?height=961");
-}
-
-TEST(DevelopmentAccountTest, ReadsTheAccountAndItsOutcomeFromTheEnvironment) {
-  struct Case {
-    std::map<std::string, std::string> environment;
-    std::optional<SignIn::DevelopmentAccount::Outcome> outcome;
-  } cases[] = {
-      {{}, std::nullopt},
-      {{{"TOLVANE_DEV_ACCOUNT_NAME", "No Mail"}}, std::nullopt},
-      {{{"TOLVANE_DEV_ACCOUNT_EMAIL", "dev@tolvane.test"}},
-       SignIn::DevelopmentAccount::Outcome::Success},
-      {{{"TOLVANE_DEV_ACCOUNT_EMAIL", "dev@tolvane.test"},
-        {"TOLVANE_DEV_ACCOUNT_OUTCOME", "cancel"}},
-       SignIn::DevelopmentAccount::Outcome::Cancel},
-      {{{"TOLVANE_DEV_ACCOUNT_EMAIL", "dev@tolvane.test"}, {"TOLVANE_DEV_ACCOUNT_OUTCOME", "fail"}},
-       SignIn::DevelopmentAccount::Outcome::Fail},
-  };
-  for (const Case& c : cases) {
-    const auto account =
-        SignIn::DevelopmentAccount::Read(services::Settings::Load({}, [&](const std::string& name) {
-          const auto it = c.environment.find(name);
-          return it == c.environment.end() ? std::nullopt : std::optional(it->second);
-        }));
-    EXPECT_EQ(account ? std::optional(account->outcome) : std::nullopt, c.outcome);
-  }
-}
-
-TEST(DevelopmentAccountTest, ItsGraphProfileReadsBackAsTheFacebookProfile) {
-  const SignIn::DevelopmentAccount account{"dev@tolvane.test", "Dev Player", "", {}};
-  const auto profile = SignIn::Application::Read(account.GraphProfile());
-  ASSERT_TRUE(profile);
-  EXPECT_EQ(profile->email, "dev@tolvane.test");
-  EXPECT_EQ(profile->name, "Dev Player");
-  EXPECT_EQ(profile->id, account.FacebookId());
-  EXPECT_TRUE(profile->picture.data.is_silhouette);
-  EXPECT_EQ(profile->picture.data.height, 961);
 }

@@ -11,30 +11,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "server/PlatformServer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 namespace {
 
 using Support::Managers::Vantor_FileManager;
 using Support::UIHelperScripts::Vantor_UIRemoteImage;
 
-class RemoteImageTest : public testing_support::EngineTest {
+class RemoteImageTest : public testing_support::PlatformTest {
  protected:
   RemoteImageTest() {
     engine::Application::SetReachabilityOverride(
         engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    server.Start();
-  }
-
-  std::string Url(std::string_view path) const { return server.BaseUrl() + std::string(path); }
-  void SetFault(std::string_view path, std::string_view mode, int ms = 0) {
-    engine::WebForm form;
-    form.AddField("path", std::string(path));
-    form.AddField("mode", std::string(mode));
-    form.AddField("ms", ms);
-    auto reply = engine::WebRequest::Post(Url("/dev/faults"), form)->Send();
-    ASSERT_TRUE(StepUntil([&] { return reply->IsDone(); }));
   }
 
   // A picture panel on a root canvas that checks every frame whether it is on screen.
@@ -57,8 +45,6 @@ class RemoteImageTest : public testing_support::EngineTest {
     return sprite ? sprite->texture->Name() : "(nothing)";
   }
   void RunSeconds(double seconds) { Engine().RunSeconds(seconds); }
-
-  server::PlatformServer server{{}};
   engine::RectTransform* rect = nullptr;
 };
 

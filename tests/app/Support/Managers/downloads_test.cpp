@@ -6,8 +6,8 @@
 #include "engine/audio/WavCodec.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequests.h"
-#include "server/PlatformServer.h"
 #include "tests/app/Support/Managers/FileManagerTest.h"
+#include "tests/support/PlatformTest.h"
 #include "tests/support/RefusingPort.h"
 
 namespace file_manager_test {
@@ -18,20 +18,8 @@ using Support::Managers::WebAddress;
 using Texture = std::shared_ptr<engine::Texture2D>;
 using ::testing::ElementsAre;
 
-class DownloadTest : public FileManagerTest {
+class DownloadTest : public testing_support::PlatformTestOn<FileManagerTest> {
  protected:
-  DownloadTest() { server.Start(); }
-
-  std::string Url(std::string_view path) const { return server.BaseUrl() + std::string(path); }
-  void SetFault(std::string_view path, std::string_view mode, int ms = 0) {
-    engine::WebForm form;
-    form.AddField("path", std::string(path));
-    form.AddField("mode", std::string(mode));
-    form.AddField("ms", ms);
-    auto reply = engine::WebRequest::Post(Url("/dev/faults"), form)->Send();
-    ASSERT_TRUE(StepUntil([&] { return reply->IsDone(); }));
-    ASSERT_EQ(reply->Result(), engine::WebRequestResult::Success) << reply->Text();
-  }
   template <typename T>
   void AwaitAnswer(const Answer<T>& answer) {
     ASSERT_TRUE(StepUntil([&] { return answer.Answered(); }));
@@ -54,8 +42,6 @@ class DownloadTest : public FileManagerTest {
   static std::vector<std::uint8_t> Wav(float seconds) {
     return engine::WavCodec::Encode(*engine::AudioClip::Tone("tone", 440, seconds));
   }
-
-  server::PlatformServer server{{}};
 };
 
 TEST_F(DownloadTest, FirstRequestDownloadsAndCachesTheSecondIsAnsweredFromDisk) {

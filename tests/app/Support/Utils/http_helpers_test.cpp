@@ -9,8 +9,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
-#include "server/PlatformServer.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PlatformTest.h"
 
 namespace {
 
@@ -19,22 +18,9 @@ using Support::Extensions::Vantor_Utilities;
 
 class Host : public engine::Behaviour {};
 
-class HttpHelpersTest : public testing_support::EngineTest {
+class HttpHelpersTest : public testing_support::PlatformTest {
  protected:
-  HttpHelpersTest() { server.Start(); }
   ~HttpHelpersTest() override { Vantor_Utilities::OnLoad = nullptr; }
-
-  std::string Url(std::string_view path) const { return server.BaseUrl() + std::string(path); }
-
-  void SetFault(std::string_view path, std::string_view mode, int ms = 0) {
-    engine::WebForm form;
-    form.AddField("path", std::string(path));
-    form.AddField("mode", std::string(mode));
-    form.AddField("ms", ms);
-    auto reply = engine::WebRequest::Post(Url("/dev/faults"), form)->Send();
-    ASSERT_TRUE(StepUntil([&] { return reply->IsDone(); }));
-    ASSERT_EQ(reply->Result(), engine::WebRequestResult::Success) << reply->Text();
-  }
 
   struct Outcome {
     int loads = 0;
@@ -52,8 +38,6 @@ class HttpHelpersTest : public testing_support::EngineTest {
     EXPECT_TRUE(StepUntil([&] { return !routine.IsRunning(); })) << url;
     return outcome;
   }
-
-  server::PlatformServer server{{}};
 };
 
 TEST_F(HttpHelpersTest, RemoteFileExistsOnlyForAnAnswerOf200) {

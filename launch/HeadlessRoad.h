@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace Road {
+namespace Launch {
 
 struct HeadlessRoadOptions {
   std::string apiHost;               // empty: the embedded platform on a loopback port
@@ -16,12 +16,14 @@ struct HeadlessRoadOptions {
   int matches = 1;
   std::uint32_t seed = 1;
   double playSeconds = 60;
+  double platformSeconds = 60;  // wall-clock seconds a stage of the road waits on the platform
 };
 
 // The app headless from start to the last hand-back: sign-in, then `matches` times the portal,
 // a match played by its autoplay driver and the hand-back. Prints one summary line a match to
-// out; returns the process exit code: 0 when every match ended in a hand-back (and, with the
-// embedded platform, the platform recorded every score).
+// out, and a last line saying what failed when something did; returns the process exit code: 0
+// when every match ended on the portal showing it (and, with the embedded platform, the
+// platform recorded every score).
 int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out);
 
-}  // namespace Road
+}  // namespace Launch

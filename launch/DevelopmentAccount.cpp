@@ -1,25 +1,18 @@
-#include "app/SignIn/DevelopmentAccount.h"
+#include "launch/DevelopmentAccount.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/Shell/AppSettings.h"
 #include "app/SignIn/FacebookSC.h"
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "services/Services.h"
 
-namespace SignIn {
+namespace Launch {
 
 namespace {
 
 constexpr int kFailureCode = 12500;  // the plugin's "sign-in failed"
 constexpr int kPictureSize = 961;
-
-// Per engine, so that every app run scripts its own backends.
-struct Scripted {
-  bool done = false;
-};
 
 DevelopmentAccount::Outcome OutcomeNamed(const std::string& name) {
   using Outcome = DevelopmentAccount::Outcome;
@@ -35,17 +28,10 @@ DevelopmentAccount::Outcome OutcomeNamed(const std::string& name) {
 
 std::optional<DevelopmentAccount> DevelopmentAccount::Read(const services::Settings& settings) {
   if (settings.devAccountEmail.empty()) return std::nullopt;
-  return DevelopmentAccount{settings.devAccountEmail, settings.devAccountName,
-                            settings.devAccountPhoto, OutcomeNamed(settings.devAccountOutcome)};
-}
-
-void DevelopmentAccount::ScriptOnce() {
-  bool& done = engine::Engine::Current().Subsystem<Scripted>().done;
-  if (done) return;
-  done = true;
-  if (const auto account = Read(Shell::AppSettings::Current())) {
-    account->Script(services::Services::Current().Headless());
-  }
+  const std::string& name =
+      settings.devAccountName.empty() ? settings.devAccountEmail : settings.devAccountName;
+  return DevelopmentAccount{settings.devAccountEmail, name, settings.devAccountPhoto,
+                            OutcomeNamed(settings.devAccountOutcome)};
 }
 
 void DevelopmentAccount::Script(services::HeadlessBackends& backends) const {
@@ -64,7 +50,7 @@ void DevelopmentAccount::Script(services::HeadlessBackends& backends) const {
       backends.facebook.SetLoginOutcome(FacebookLoginOutcome::Failed);
       break;
   }
-  backends.facebook.SetGraphReply(FacebookSC::kProfileQuery, GraphProfile());
+  backends.facebook.SetGraphReply(SignIn::FacebookSC::kProfileQuery, GraphProfile());
 }
 
 std::string DevelopmentAccount::GraphProfile() const {
@@ -82,4 +68,4 @@ std::string DevelopmentAccount::FacebookId() const {
   return std::to_string(std::hash<std::string>{}(email));
 }
 
-}  // namespace SignIn
+}  // namespace Launch

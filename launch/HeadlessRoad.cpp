@@ -1,19 +1,18 @@
-#include "app/Road/HeadlessRoad.h"
+#include "launch/HeadlessRoad.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/App.h"
-#include "app/EmbeddedPlatform.h"
-#include "app/Road/MatchRoad.h"
 #include "engine/app/Engine.h"
 #include "engine/net/WebRequest.h"
-#include "server/PlatformServer.h"
+#include "launch/Launcher.h"
+#include "launch/MatchRoad.h"
 #include "services/settings/Settings.h"
 
-namespace Road {
+namespace Launch {
 namespace {
 
 // The platform's own record of a score, fetched from its development endpoint.
@@ -21,7 +20,8 @@ std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std
                                                const std::vector<MatchSummary>& summaries) {
   auto request = engine::WebRequest::Get(apiHost + "/dev/scores");
   request->Send();
-  for (int frame = 0; frame < 100000 && !request->IsDone(); ++frame) engine.Step();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!request->IsDone() && std::chrono::steady_clock::now() < giveUp) engine.Step();
   if (request->Result() != engine::WebRequestResult::Success) {
     return "the platform's record of scores could not be read: " + request->Error();
   }
@@ -47,18 +47,13 @@ std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std
 }  // namespace
 
 int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
-  auto settings = services::Settings::Load(options.settings);
-  if (!options.apiHost.empty()) EmbeddedPlatform::PointAt(settings, options.apiHost);
-  server::PlatformServer platform({});
-  const bool embedded = EmbeddedPlatform::UseIfNone(settings, platform);
+  Launcher launcher({services::Settings::Load(options.settings), options.apiHost,
+                     options.dataFolder, engine::Clock::Mode::Manual, options.seed});
+  engine::Engine& engine = launcher.Engine();
+  launcher.StartApp();
 
-  engine::EngineOptions engineOptions;
-  engineOptions.dataFolder = options.dataFolder;
-  engineOptions.seed = options.seed;
-  engine::Engine engine(engineOptions);
-  Shell::App::Start(settings);
-
-  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots, options.game});
+  MatchRoad road(engine, {options.matches, options.playSeconds, options.screenshots, options.game,
+                          options.platformSeconds});
   while (road.Step()) {
   }
   for (std::size_t i = 0; i < road.Summaries().size(); ++i) {
@@ -67,10 +62,12 @@ int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
                        match.matchId, match.score);
   }
   std::optional<std::string> failure = road.Failure();
-  if (!failure && static_cast<int>(road.Summaries().size()) < options.matches)
-    failure = "the app quit before the last match";
-  if (!failure && embedded)
-    failure = CheckRecordedScores(engine, settings.apiHost, road.Summaries());
+  if (!failure && static_cast<int>(road.Summaries().size()) < options.matches) {
+    const auto why = launcher.LastError();
+    failure = "the app quit before the last match" + (why ? ": " + *why : std::string());
+  }
+  if (!failure && launcher.UsesEmbeddedPlatform())
+    failure = CheckRecordedScores(engine, launcher.Settings().apiHost, road.Summaries());
   if (failure) {
     out << "tolvane: " << *failure << "\n";
     return 1;
@@ -78,4 +75,4 @@ int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
   return 0;
 }
 
-}  // namespace Road
+}  // namespace Launch

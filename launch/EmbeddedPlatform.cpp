@@ -1,10 +1,10 @@
-#include "app/EmbeddedPlatform.h"
+#include "launch/EmbeddedPlatform.h"
 
 #include "engine/core/Log.h"
 #include "server/PlatformServer.h"
 #include "services/settings/Settings.h"
 
-namespace EmbeddedPlatform {
+namespace Launch::EmbeddedPlatform {
 
 void PointAt(services::Settings& settings, const std::string& apiHost) {
   settings.apiHost = apiHost;
@@ -20,4 +20,4 @@ bool UseIfNone(services::Settings& settings, server::PlatformServer& platform) {
   return true;
 }
 
-}  // namespace EmbeddedPlatform
+}  // namespace Launch::EmbeddedPlatform

@@ -9,10 +9,11 @@ namespace services {
 struct HeadlessBackends;
 }
 
-namespace SignIn {
+namespace Launch {
 
-// The account the headless sign-in providers answer with on the desktop and in headless runs,
-// named by TOLVANE_DEV_ACCOUNT_EMAIL, _NAME, _PHOTO and _OUTCOME ("success", "cancel", "fail").
+// The account the sign-in providers answer with in headless runs and offer in the window's
+// sign-in dialogs, named by TOLVANE_DEV_ACCOUNT_EMAIL, _NAME, _PHOTO and _OUTCOME ("success",
+// "cancel", "fail"); also the account a player types into a window's dialog.
 struct DevelopmentAccount {
   enum class Outcome { Success, Cancel, Fail };
 
@@ -21,10 +22,9 @@ struct DevelopmentAccount {
   std::string photoUrl;  // may be empty: an account without a photo
   Outcome outcome = Outcome::Success;
 
-  // Nothing unless an e-mail is given; an unknown outcome is logged and read as success.
+  // Nothing unless an e-mail is given; a missing name is the e-mail; an unknown outcome is
+  // logged and read as success.
   static std::optional<DevelopmentAccount> Read(const services::Settings& settings);
-  // Scripts the current engine's headless backends once, when the process names an account.
-  static void ScriptOnce();
 
   // Google sign-in, the Facebook login and the Facebook profile answer as this account.
   void Script(services::HeadlessBackends& backends) const;
@@ -33,4 +33,4 @@ struct DevelopmentAccount {
   std::string FacebookId() const;
 };
 
-}  // namespace SignIn
+}  // namespace Launch
