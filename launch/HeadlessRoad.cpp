@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
 #include "engine/app/Engine.h"
 #include "engine/net/WebRequest.h"
@@ -15,24 +16,35 @@
 namespace Launch {
 namespace {
 
-// The platform's own record of a score, fetched from its development endpoint.
-std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std::string& apiHost,
-                                               const std::vector<MatchSummary>& summaries) {
+using WallClock = std::chrono::steady_clock;
+
+// The platform's own record of scores, fetched from its development endpoint.
+std::optional<nlohmann::json> RecordedScores(engine::Engine& engine, const std::string& apiHost,
+                                             std::string& error) {
   auto request = engine::WebRequest::Get(apiHost + "/dev/scores");
   request->Send();
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!request->IsDone() && std::chrono::steady_clock::now() < giveUp) engine.Step();
+  const auto giveUp = WallClock::now() + std::chrono::seconds(30);
+  while (!request->IsDone() && WallClock::now() < giveUp) engine.Step();
   if (request->Result() != engine::WebRequestResult::Success) {
-    return "the platform's record of scores could not be read: " + request->Error();
+    error = "the platform's record of scores could not be read: " + request->Error();
+    return std::nullopt;
   }
-  const auto recorded = nlohmann::json::parse(request->Text(), nullptr, false);
-  if (!recorded.is_object() || !recorded.contains("scores"))
-    return "the platform's record of scores is unreadable";
-  std::vector<bool> used(recorded["scores"].size());
+  auto recorded = nlohmann::json::parse(request->Text(), nullptr, false);
+  if (!recorded.is_object() || !recorded.contains("scores") || !recorded["scores"].is_array()) {
+    error = "the platform's record of scores is unreadable";
+    return std::nullopt;
+  }
+  return recorded["scores"];
+}
+
+// The first match whose score the platform has not accepted, if any.
+std::optional<std::string> MissingScore(const nlohmann::json& scores,
+                                        const std::vector<MatchSummary>& summaries) {
+  std::vector<bool> used(scores.size());
   for (const MatchSummary& match : summaries) {
     bool found = false;
     for (std::size_t i = 0; i < used.size() && !found; ++i) {
-      const auto& score = recorded["scores"][i];
+      const auto& score = scores[i];
       found = !used[i] && score.value("accepted", false) &&
               score.value("match_id", "") == match.matchId &&
               score.value("score", "") == std::to_string(match.score);
@@ -42,6 +54,22 @@ std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std
       return fmt::format("the platform has no score {} for match {}", match.score, match.matchId);
   }
   return std::nullopt;
+}
+
+// The hand-back does not wait for its reply, so the last score may still be on its way when the
+// portal is back: look again for a while before calling it missing.
+std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std::string& apiHost,
+                                               const std::vector<MatchSummary>& summaries,
+                                               double waitSeconds) {
+  const auto giveUp = WallClock::now() + std::chrono::duration<double>(waitSeconds);
+  for (;;) {
+    std::string error;
+    const auto scores = RecordedScores(engine, apiHost, error);
+    if (!scores) return error;
+    auto missing = MissingScore(*scores, summaries);
+    if (!missing || WallClock::now() >= giveUp) return missing;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 }  // namespace
@@ -67,7 +95,8 @@ int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
     failure = "the app quit before the last match" + (why ? ": " + *why : std::string());
   }
   if (!failure && launcher.UsesEmbeddedPlatform())
-    failure = CheckRecordedScores(engine, launcher.Settings().apiHost, road.Summaries());
+    failure = CheckRecordedScores(engine, launcher.Settings().apiHost, road.Summaries(),
+                                  options.platformSeconds);
   if (failure) {
     out << "tolvane: " << *failure << "\n";
     return 1;
