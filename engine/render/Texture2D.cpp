@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 
 // Pictures come from outside (flags, shared pictures): a header may declare any size, and the
-// decoder allocates for it before it finds the data missing.
-constexpr long long kMaximumPixels = 8192LL * 8192;
+// decoder allocates for it and decodes it (a second for 30 megapixels) before it finds the data
+// missing. No picture the app shows is larger.
+constexpr long long kMaximumPixels = 4096LL * 4096;
 
 std::string_view Head(std::span<const unsigned char> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

@@ -44,11 +44,11 @@ TEST(TextureDecodeTest, AnUnknownChunkIsRefusedWithAPrintableReason) {
 // A few bytes must not make the decoder allocate gigabytes: a header without its data (a TGA
 // has no signature; 33 bytes of one declared 62959 x 4112 pixels), a giant PNG, or a chunk
 // that declares 2 GB.
-TEST(TextureDecodeTest, OnlyWholePngAndJpegOfAtMost8192By8192PixelsAreDecoded) {
+TEST(TextureDecodeTest, OnlyWholePngAndJpegOfAtMost4096By4096PixelsAreDecoded) {
   const std::string tga("\x4f\0\x03\xe0\0\x10JFIF\0\xff\xef\xef\xf5\x10\x10\x10", 18);
   EXPECT_EQ(WhyNot({tga.begin(), tga.end()}), "not a PNG or JPEG picture");
-  EXPECT_EQ(WhyNot(Png(8193, 8192, "IDAT")), "image too large");
-  EXPECT_EQ(WhyNot(Png(8192, 8192, "IEND")), "no IDAT");
+  EXPECT_EQ(WhyNot(Png(4097, 4096, "IDAT")), "image too large");
+  EXPECT_EQ(WhyNot(Png(4096, 4096, "IEND")), "no IDAT");
   EXPECT_EQ(WhyNot(Png(48, 32, "IDAT", 0x7FFFFFFF)), "truncated PNG chunk");
 }
 
