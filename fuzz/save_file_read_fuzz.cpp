@@ -1,26 +1,13 @@
-#include <cstddef>
-#include <cstdint>
 #include <fstream>
-#include <memory>
 
 #include "app/Support/Utils/Vantor_Utilities.h"
-#include "engine/app/Engine.h"
 #include "engine/prefs/Prefs.h"
-
-namespace {
-
-using Support::Extensions::Vantor_Utilities;
-
-engine::Engine& SharedEngine() {
-  static auto engine = std::make_unique<engine::Engine>();
-  return *engine;
-}
-
-}  // namespace
+#include "fuzz/FuzzInput.h"
 
 // Whatever lies in a save file, loading it answers the text or nothing, in both modes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  SharedEngine();
+  using Support::Extensions::Vantor_Utilities;
+  fuzz::SharedEngine();
   const auto folder = Vantor_Utilities::SavePath();
   std::filesystem::create_directories(folder);
   {
@@ -34,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Prefs::SetString("FuzzMD5", "235762675583183");
     (void)Vantor_Utilities::LoadJsonData("Fuzz");
     engine::Prefs::DeleteKey("FuzzMD5");
-    if (Vantor_Utilities::LoadJsonData("Fuzz")) __builtin_trap();
+    fuzz::Require(!Vantor_Utilities::LoadJsonData("Fuzz"), "no checksum, no text");
   }
   return 0;
 }

@@ -5,9 +5,38 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
+
+#include "engine/render/PictureStructure.h"
 
 namespace engine {
 namespace {
+
+// Pictures come from outside (flags, shared pictures): a header may declare any size, and the
+// decoder allocates for it and decodes it (a second for 30 megapixels) before it finds the data
+// missing. No picture the app shows is larger.
+constexpr long long kMaximumPixels = 4096LL * 4096;
+
+std::string_view Head(std::span<const unsigned char> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+bool IsPng(std::span<const unsigned char> bytes) {
+  return Head(bytes).starts_with("\x89PNG\r\n\x1a\n");
+}
+
+bool IsJpeg(std::span<const unsigned char> bytes) {
+  return Head(bytes).starts_with("\xFF\xD8\xFF");
+}
+
+// The decoder's reason can quote bytes of the input (a PNG chunk's name): only printable ones
+// may reach a log line, and an empty reason still says something.
+std::string PrintableReason(const char* reason) {
+  std::string text = reason ? reason : "";
+  std::replace_if(
+      text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c >= 0x7f; }, '?');
+  return text.empty() ? "unknown format" : text;
+}
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -23,17 +52,22 @@ Texture2D::Texture2D(int width, int height, std::string name)
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const unsigned char> bytes, std::string name,
                                              std::string* whyNot) {
-  const auto fail = [&](const char* reason) -> std::shared_ptr<Texture2D> {
-    if (whyNot) *whyNot = reason;
+  const auto fail = [&](std::string reason) -> std::shared_ptr<Texture2D> {
+    if (whyNot) *whyNot = std::move(reason);
     return nullptr;
   };
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return fail("image too large");
+  if (!IsPng(bytes) && !IsJpeg(bytes)) return fail("not a PNG or JPEG picture");
+  if (IsPng(bytes) && !PngChunksFit(bytes)) return fail("truncated PNG chunk");
+  if (IsJpeg(bytes) && !JpegHuffmanTablesFit(bytes)) return fail("bad Huffman table");
   int width = 0, height = 0, channels = 0;
+  const int size = static_cast<int>(bytes.size());
+  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) &&
+      static_cast<long long>(width) * height > kMaximumPixels)
+    return fail("image too large");
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                            &channels, 4),
-      stbi_image_free);
-  if (!decoded) return fail(stbi_failure_reason() ? stbi_failure_reason() : "unknown format");
+      stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), stbi_image_free);
+  if (!decoded) return fail(PrintableReason(stbi_failure_reason()));
   auto texture = std::make_shared<Texture2D>(width, height, std::move(name));
   std::memcpy(texture->pixels_.data(), decoded.get(), texture->pixels_.size());
   return texture;

@@ -16,7 +16,8 @@ namespace engine {
 class Texture2D {
  public:
   Texture2D(int width, int height, std::string name = {});
-  // PNG or JPEG bytes; nothing when they do not decode, and whyNot then says why.
+  // PNG or JPEG bytes; nothing when they do not decode or hold more than 4096 x 4096 pixels,
+  // and whyNot then says why.
   static std::shared_ptr<Texture2D> Decode(std::span<const unsigned char> bytes,
                                            std::string name = {}, std::string* whyNot = nullptr);
   // A plain texture of one colour, for scenes without art.

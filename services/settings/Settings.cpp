@@ -1,6 +1,7 @@
 #include "services/settings/Settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -106,8 +107,9 @@ std::optional<int> Settings::EngagementDebugLevelValue() const {
 
 std::optional<double> Settings::RequestTimeoutValue() const {
   const auto seconds = Parse<double>(requestTimeoutSeconds, "requestTimeoutSeconds");
-  if (seconds && *seconds > 0) return seconds;
-  if (seconds) engine::Log::Warning("Settings: requestTimeoutSeconds must be above 0");
+  // from_chars reads "inf" too, which no timer can wait for.
+  if (seconds && std::isfinite(*seconds) && *seconds > 0) return seconds;
+  if (seconds) engine::Log::Warning("Settings: requestTimeoutSeconds must be finite and above 0");
   return std::nullopt;
 }
 

@@ -97,7 +97,8 @@ TEST_F(SettingsTest, TheRequestTimeoutMustBePositive) {
   const struct {
     const char* text;
     std::optional<double> seconds;
-  } cases[] = {{"12.5", 12.5}, {"0", std::nullopt}, {"-3", std::nullopt}, {"5s", std::nullopt}};
+  } cases[] = {{"12.5", 12.5},       {"0", std::nullopt},   {"-3", std::nullopt},
+               {"5s", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}};
   for (const auto& c : cases) {
     const auto settings = Settings::Load({}, Environment({{"TOLVANE_REQUEST_TIMEOUT", c.text}}));
     EXPECT_EQ(settings.RequestTimeoutValue(), c.seconds) << c.text;

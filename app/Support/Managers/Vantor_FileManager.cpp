@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <ranges>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,9 +23,12 @@ constexpr double kMegabytesPerByte = 9.5367431640625e-7;
 
 std::vector<std::string_view> Pieces(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
-  for (const auto piece : std::views::split(text, separator))
-    pieces.emplace_back(piece.begin(), piece.end());
-  return pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    pieces.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return pieces;
+    start = end + 1;
+  }
 }
 
 // The last path segment of the URL split at dots; a segment without a dot is refused.
@@ -291,8 +293,8 @@ std::shared_ptr<engine::Texture2D> Vantor_FileManager::LoadImageFromCache2(
     std::string_view fileUrl) {
   const std::string id = UniqueId(fileUrl);
   const auto& table = Static().ImageCache2;
-  for (const auto& [entryId, texture] : std::views::reverse(table)) {
-    if (entryId == id) return texture;
+  for (auto entry = table.rbegin(); entry != table.rend(); ++entry) {
+    if (entry->first == id) return entry->second;
   }
   return nullptr;
 }

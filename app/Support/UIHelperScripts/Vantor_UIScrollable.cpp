@@ -203,7 +203,7 @@ void Vantor_UIScrollable::Recycle() {
     Rename(first, next);
     first.SetAnchoredPosition(vertical ? engine::Vector2{from.x, to.y - (lastRect.height + along)}
                                        : engine::Vector2{to.x + (lastRect.width + along), from.y});
-    std::ranges::rotate(_objList, _objList.begin() + 1);
+    std::rotate(_objList.begin(), _objList.begin() + 1, _objList.end());
     Fill(next, first.GetGameObject());
     return;
   }
@@ -212,7 +212,7 @@ void Vantor_UIScrollable::Recycle() {
   Rename(last, previous);
   last.SetAnchoredPosition(vertical ? engine::Vector2{to.x, from.y + (lastRect.height + along)}
                                     : engine::Vector2{from.x - (lastRect.width + along), to.y});
-  std::ranges::rotate(_objList, _objList.end() - 1);
+  std::rotate(_objList.begin(), _objList.end() - 1, _objList.end());
   Fill(previous, last.GetGameObject());
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "app/Support/Extensions/Vantor_ComponentExtensions.h"
@@ -27,9 +26,10 @@ float LinesFor(int count, int perLine) {
 }
 
 // The name of the first (or last) active cell, if any.
-template <typename Range>
-std::optional<int> ActiveIndex(const Range& cells) {
-  for (engine::RectTransform* cell : cells) {
+template <typename Iterator>
+std::optional<int> ActiveIndex(Iterator begin, Iterator end) {
+  for (; begin != end; ++begin) {
+    engine::RectTransform* cell = *begin;
     if (cell->GetGameObject().ActiveSelf())
       return Extensions::Vantor_Utilities::ToInt(cell->GetGameObject().GetName());
   }
@@ -109,7 +109,7 @@ void Vantor_UIScrollableGrid::OnUpdate() {
 // The top (or left) line moves past the bottom (or right) one.
 void Vantor_UIScrollableGrid::RecycleForward(const Cells& first, const Cells& last) {
   if (!AllOutOfView(first)) return;
-  const std::optional<int> lastActive = ActiveIndex(last | std::views::reverse);
+  const std::optional<int> lastActive = ActiveIndex(last.rbegin(), last.rend());
   const int start = lastActive ? *lastActive + 1 : 0;
   if (start >= _totalObjects) return;
   std::vector<engine::Vector2> after;
@@ -122,13 +122,14 @@ void Vantor_UIScrollableGrid::RecycleForward(const Cells& first, const Cells& la
                                       : engine::Vector2{after[j].x + _elementWidth, own.y});
     Show(cell, start + static_cast<int>(j));
   }
-  std::ranges::rotate(_objList, _objList.begin() + static_cast<std::ptrdiff_t>(first.size()));
+  std::rotate(_objList.begin(), _objList.begin() + static_cast<std::ptrdiff_t>(first.size()),
+              _objList.end());
 }
 
 // The bottom (or right) line moves before the top (or left) one.
 void Vantor_UIScrollableGrid::RecycleBackward(const Cells& first, const Cells& last) {
   if (!AllOutOfView(last)) return;
-  const std::optional<int> firstActive = ActiveIndex(first);
+  const std::optional<int> firstActive = ActiveIndex(first.begin(), first.end());
   const int start = firstActive ? *firstActive - 1 : 0;
   if (start < 0) return;
   std::vector<engine::Vector2> before;
@@ -142,7 +143,7 @@ void Vantor_UIScrollableGrid::RecycleBackward(const Cells& first, const Cells& l
                                       : engine::Vector2{before[j].x - _elementWidth, own.y});
     Show(cell, start - (k - 1 - j));
   }
-  std::ranges::rotate(_objList, _objList.end() - k);
+  std::rotate(_objList.begin(), _objList.end() - k, _objList.end());
 }
 
 void Vantor_UIScrollableGrid::Show(engine::RectTransform& cell, int index) {
