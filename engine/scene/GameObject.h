@@ -50,7 +50,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && IsAlive(match)) return match;
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
   }
@@ -146,9 +146,7 @@ std::vector<T*> engine::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   World::Current().ForEachObject([&](GameObject& object) {
     if (!includeInactive && !object.ActiveInHierarchy()) return;
-    for (T* component : object.GetComponents<T>()) {
-      if (IsAlive(component)) found.push_back(component);
-    }
+    for (T* component : object.GetComponents<T>()) found.push_back(component);
   });
   return found;
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/routines/InvokeScheduler.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -67,17 +68,21 @@ void World::UnloadScene(Scene& scene) {
   scene.loaded_ = false;
   // Destroy hooks may make new objects in the dying scene; they go with it, a bounded number
   // of rounds, so a hook that always makes one more cannot hang the load.
-  for (int round = 0; round < 16 && !scene.roots_.empty(); ++round) {
-    for (Transform* root : std::vector(scene.roots_)) {
-      if (IsAlive(root)) DestroyGameObject(root->GetGameObject());
-    }
-  }
+  for (int round = 0; round < 16 && !scene.roots_.empty(); ++round) DestroyRoots(scene);
   for (const auto& object : scene.objects_) {
     for (Behaviour* behaviour : BehavioursOf(*object)) Forget(*behaviour);
   }
   if (active_ == &scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
   if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
+}
+
+void World::DestroyRoots(Scene& scene) {
+  // Destroy hooks may destroy other roots: hold them weakly.
+  const std::vector<Ref<Transform>> roots(scene.roots_.begin(), scene.roots_.end());
+  for (const auto& root : roots) {
+    if (root) DestroyGameObject(root->GetGameObject());
+  }
 }
 
 void World::BeginBuild(Scene* target) {
@@ -133,11 +138,7 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
 
 template <typename Call>
 void World::Guarded(Behaviour& behaviour, const char* name, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error("{}.{} failed: {}", behaviour.GetName(), name, error.what());
-  }
+  Guard([&] { return fmt::format("{}.{}", behaviour.GetName(), name); }, call);
 }
 
 void World::RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char* name) {
@@ -273,7 +274,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Destroy(Object* object, double due) {
-  if (!IsAlive(object)) return;
+  if (!object) return;
   pendingDestroys_.push_back({object, due});
 }
 
@@ -283,7 +284,7 @@ bool World::IsPendingDestroy(const Object* object) const {
 }
 
 void World::DestroyImmediate(Object* object) {
-  if (!IsAlive(object)) return;
+  if (!object) return;
   if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
     DestroyGameObject(*gameObject);
   } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -307,6 +308,7 @@ void World::ProcessDestroys(double gameTime) {
 
 void World::DestroyGameObject(GameObject& object) {
   if (object.destroying_) return;
+  const Ref<GameObject> alive = &object;
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<Ref<Behaviour>> behaviours;
@@ -324,7 +326,7 @@ void World::DestroyGameObject(GameObject& object) {
     if (behaviour) Forget(*behaviour);
   }
   // The subtree may have changed in the hooks; take it again before freeing.
-  if (!IsAlive(&object)) return;
+  if (!alive) return;
   Transform& transform = object.GetTransform();
   auto& siblings = transform.Siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), &transform));
@@ -451,11 +453,7 @@ void World::BroadcastQuit() {
 void World::DestroyEverything() {
   while (!scenes_.empty()) UnloadScene(*scenes_.back());
   Scene& persistent = *persistent_;
-  for (int round = 0; round < 16 && !persistent.roots_.empty(); ++round) {
-    for (Transform* root : std::vector(persistent.roots_)) {
-      if (IsAlive(root)) DestroyGameObject(root->GetGameObject());
-    }
-  }
+  for (int round = 0; round < 16 && !persistent.roots_.empty(); ++round) DestroyRoots(persistent);
   pendingDestroys_.clear();
   startQueue_.clear();
   CompactBehaviours();

@@ -73,6 +73,7 @@ class World {
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
   void RefreshActiveInHierarchy(GameObject& root);
+  void DestroyRoots(Scene& scene);
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
   void Forget(Behaviour& behaviour);

@@ -194,15 +194,15 @@ struct Vantor_EnumeratorExtensions {
   }
   template <std::ranges::range R>
   static void SetActiveInteractables(const R& mEnumerable, bool isActive = true) {
-    for (auto* selectable : mEnumerable)
-      if (engine::IsAlive(selectable)) selectable->SetInteractable(isActive);
+    for (const auto& selectable : mEnumerable)
+      if (selectable) selectable->SetInteractable(isActive);
   }
   // The value-changed events are raised only when invokeCallBack is set.
   template <std::ranges::range R>
   static void SetActiveToggles(const R& mEnumerable, bool isActive = true,
                                bool invokeCallBack = false) {
-    for (auto* toggle : mEnumerable) {
-      if (!engine::IsAlive(toggle)) continue;
+    for (const auto& toggle : mEnumerable) {
+      if (!toggle) continue;
       toggle->SetIsOnWithoutNotify(isActive);
       if (invokeCallBack) toggle->onValueChanged.Invoke(isActive);
     }
