@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -71,6 +72,7 @@ void World::UnloadScene(Scene& scene) {
   for (int round = 0; round < 16 && !scene.roots_.empty(); ++round) DestroyRoots(scene);
   for (const auto& object : scene.objects_) {
     for (Behaviour* behaviour : BehavioursOf(*object)) Forget(*behaviour);
+    Unregister(*object);
   }
   if (active_ == &scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
@@ -117,6 +119,8 @@ GameObject* World::CreateGameObject(std::string name) {
   created->transform_ = transform.get();
   transform->gameObject_ = created;
   created->components_.push_back(std::move(transform));
+  registry_.Add(*created->transform_);
+  created->sceneArrival_ = nextArrival_++;
   scene.objects_.push_back(std::move(object));
   scene.roots_.push_back(created->transform_);
   return created;
@@ -126,6 +130,7 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
+  registry_.Add(*object.components_.back());
   if (!behaviour) return;
   behaviour->slot_ = behaviours_.size();
   behaviours_.push_back(behaviour);
@@ -257,6 +262,7 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
   for (auto& owned : from.objects_) {
     if (owned && moving.count(owned.get())) {
       owned->scene_ = &scene;
+      owned->sceneArrival_ = nextArrival_++;
       scene.objects_.push_back(std::move(owned));
     }
   }
@@ -341,7 +347,10 @@ void World::DestroyGameObject(GameObject& object) {
     auto& objects = scene->objects_;
     std::vector<std::unique_ptr<GameObject>> freed;
     for (auto& owned : objects) {
-      if (owned && doomed.count(owned.get())) freed.push_back(std::move(owned));
+      if (owned && doomed.count(owned.get())) {
+        Unregister(*owned);
+        freed.push_back(std::move(owned));
+      }
     }
     std::erase(objects, nullptr);
   }
@@ -363,7 +372,9 @@ void World::DestroyComponent(Component& component) {
   auto& components = object.components_;
   const auto it = std::find_if(components.begin(), components.end(),
                                [&](const auto& c) { return c.get() == &component; });
-  if (it != components.end()) components.erase(it);
+  if (it == components.end()) return;
+  registry_.Remove(component);
+  components.erase(it);
 }
 
 void World::Forget(Behaviour& behaviour) {
@@ -391,6 +402,69 @@ void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit)
     if (Behaviour* behaviour = behaviours_[i]; IsRunning(behaviour) && behaviour->awoken_)
       visit(*behaviour);
   }
+}
+
+const std::vector<Component*>& World::RegisteredOfType(std::size_t slot,
+                                                       ComponentRegistry::Matcher matches) {
+  return registry_.Members(slot, matches, [&](const ComponentRegistry::ComponentVisitor& visit) {
+    auto visitScene = [&](const Scene& scene) {
+      for (const auto& object : scene.objects_) {
+        for (const auto& component : object->components_) visit(*component);
+      }
+    };
+    for (const auto& scene : scenes_) visitScene(*scene);
+    visitScene(*persistent_);
+  });
+}
+
+void World::Unregister(const GameObject& object) {
+  for (const auto& component : object.components_) registry_.Remove(*component);
+}
+
+// Where a component comes in a walk over the world: its scene, its object's arrival there, its
+// own place on the object.
+struct World::Placed {
+  std::size_t scene;
+  std::uint64_t arrival;
+  std::size_t place;
+  Component* component;
+  bool operator<(const Placed& other) const {
+    return std::tie(scene, arrival, place) < std::tie(other.scene, other.arrival, other.place);
+  }
+};
+
+std::optional<World::Placed> World::PlaceOf(Component& component, bool includeInactive) const {
+  const GameObject& object = component.GetGameObject();
+  if (object.destroying_ || (!includeInactive && !object.ActiveInHierarchy())) return std::nullopt;
+  std::size_t scene = 0;
+  while (scene < scenes_.size() && scenes_[scene].get() != object.scene_) ++scene;
+  std::size_t place = 0;
+  while (object.components_[place].get() != &component) ++place;
+  return Placed{scene, object.sceneArrival_, place, &component};
+}
+
+std::vector<Component*> World::ComponentsOfType(std::size_t slot,
+                                                ComponentRegistry::Matcher matches,
+                                                bool includeInactive) {
+  std::vector<Placed> placed;
+  for (Component* component : RegisteredOfType(slot, matches)) {
+    if (const auto where = PlaceOf(*component, includeInactive)) placed.push_back(*where);
+  }
+  std::sort(placed.begin(), placed.end());
+  std::vector<Component*> found;
+  found.reserve(placed.size());
+  for (const Placed& where : placed) found.push_back(where.component);
+  return found;
+}
+
+Component* World::FirstComponentOfType(std::size_t slot, ComponentRegistry::Matcher matches,
+                                       bool includeInactive) {
+  std::optional<Placed> first;
+  for (Component* component : RegisteredOfType(slot, matches)) {
+    const auto where = PlaceOf(*component, includeInactive);
+    if (where && (!first || *where < *first)) first = where;
+  }
+  return first ? first->component : nullptr;
 }
 
 template <typename Hook>
