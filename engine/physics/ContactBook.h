@@ -120,11 +120,14 @@ class ContactBook {
         return fmt::format("{}.{}", behaviour->GetName(),
                            Traits::HookName(phase, touching.trigger));
       };
+      // Chosen outside the call: in sanitised builds GCC 12 misreads the phase inside it.
+      const auto triggerHook = Traits::triggerHooks[static_cast<int>(phase)];
+      const auto collisionHook = Traits::collisionHooks[static_cast<int>(phase)];
       Guard(where, [&] {
         if (touching.trigger) {
-          (behaviour->*Traits::triggerHooks[static_cast<int>(phase)])(*otherRef);
+          (behaviour->*triggerHook)(*otherRef);
         } else {
-          (behaviour->*Traits::collisionHooks[static_cast<int>(phase)])(seen);
+          (behaviour->*collisionHook)(seen);
         }
       });
     }
