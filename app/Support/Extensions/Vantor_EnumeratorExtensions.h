@@ -85,7 +85,10 @@ struct Vantor_EnumeratorExtensions {
   template <std::ranges::range R>
   static std::vector<ElementOf<R>> PickRandom(const R& source, int count) {
     auto picked = Shuffle(source);
-    picked.resize(std::min(picked.size(), static_cast<std::size_t>(std::max(0, count))));
+    // Erased, not resized: resize's growing path, never taken here, makes GCC 12 at -O3 report
+    // a write past the end (-Warray-bounds), and it would ask for default-constructible elements.
+    const auto kept = std::min(picked.size(), static_cast<std::size_t>(std::max(0, count)));
+    picked.erase(picked.begin() + static_cast<std::ptrdiff_t>(kept), picked.end());
     return picked;
   }
   // Throws std::invalid_argument for an empty source.
