@@ -5,6 +5,11 @@ function(tolvane_warnings target)
                                            -Wno-missing-field-initializers)
   if(TOLVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 reports overlapping copies inside std::string's operator+ where none can
+    # happen (GCC bug 105329): with that compiler, in release builds, that one stays a warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-error=restrict>)
+    endif()
   endif()
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include "engine/app/Engine.h"
+#include "engine/app/ReachabilityProbe.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,9 @@ std::string Application::StreamingAssetsPath() {
 
 NetworkReachability Application::InternetReachability() {
   const auto& info = Info();
-  return info.reachabilityOverride ? *info.reachabilityOverride : DeviceReachability();
+  if (info.reachabilityOverride) return *info.reachabilityOverride;
+  Engine& engine = Engine::Current();
+  return engine.Subsystem<ReachabilityProbe>().Read(engine.GetTime().unscaledTime);
 }
 
 void Application::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {

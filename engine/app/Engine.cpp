@@ -1,8 +1,9 @@
 #include "engine/app/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
@@ -80,8 +81,8 @@ bool Engine::HasCurrent() {
   return current != nullptr;
 }
 
-int Engine::AddSystem(FramePhase phase, std::function<void()> step) {
-  systems_.push_back({nextSystemId_, phase, std::move(step)});
+int Engine::AddSystem(FramePhase phase, std::function<void()> step, std::string name) {
+  systems_.push_back({nextSystemId_, phase, std::move(step), std::move(name)});
   return nextSystemId_++;
 }
 
@@ -90,14 +91,17 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunSystems(FramePhase phase) {
-  for (std::size_t i = 0; i < systems_.size(); ++i) {
-    if (systems_[i].phase != phase) continue;
-    auto step = systems_[i].step;  // a system may add or remove systems
-    try {
-      step();
-    } catch (const std::exception& error) {
-      Log::Error("Engine system failed: {}", error.what());
-    }
+  // Found by id, not by place: a system may add or remove systems, itself included. Ids only
+  // grow, so one added now runs later in this pass.
+  for (int last = 0;;) {
+    const auto next = std::find_if(systems_.begin(), systems_.end(), [&](const System& system) {
+      return system.id > last && system.phase == phase;
+    });
+    if (next == systems_.end()) return;
+    last = next->id;
+    const auto step = next->step;  // copies: the step may remove its own entry
+    const auto name = next->name;
+    Guard(name, step);
   }
 }
 

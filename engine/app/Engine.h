@@ -76,8 +76,9 @@ class Engine {
     return *made;
   }
 
-  // A subsystem's step, run at its phase every frame (every fixed step for FixedStep).
-  int AddSystem(FramePhase phase, std::function<void()> step);
+  // A subsystem's step, run at its phase every frame (every fixed step for FixedStep). The name
+  // says where a failure happened.
+  int AddSystem(FramePhase phase, std::function<void()> step, std::string name = "Engine system");
   void RemoveSystem(int id);
 
   // The frame loop (engine/app/FrameLoop.cpp).
@@ -120,6 +121,7 @@ class Engine {
     int id;
     FramePhase phase;
     std::function<void()> step;
+    std::string name;
   };
   std::vector<System> systems_;
   int nextSystemId_ = 1;

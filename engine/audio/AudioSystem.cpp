@@ -13,7 +13,8 @@ AudioSystem& AudioSystem::Current() {
 }
 
 AudioSystem::AudioSystem()
-    : updateSystem_(Engine::Current().AddSystem(FramePhase::Render, [this] { Update(); })) {
+    : updateSystem_(Engine::Current().AddSystem(
+          FramePhase::Render, [this] { Update(); }, "Audio")) {
   auto null = std::make_unique<NullAudioBackend>();
   null_ = null.get();
   backend_ = std::move(null);

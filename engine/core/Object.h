@@ -60,9 +60,4 @@ class Ref {
   T* object_ = nullptr;
 };
 
-// True when the pointer names a live object.
-inline bool IsAlive(const Object* object) {
-  return object && *object->Cell();
-}
-
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/net/CurlGlobal.h"
 #include "engine/net/WebRequests.h"
 
@@ -219,13 +219,8 @@ void WebRequest::Complete(WebRequestResult result, std::string error) {
 }
 
 void WebRequest::RunCallbacks() {
-  for (const auto& callback : std::exchange(callbacks_, {})) {
-    try {
-      callback(*this);
-    } catch (const std::exception& failure) {
-      Log::Error("Web request callback failed: {}", failure.what());
-    }
-  }
+  for (const auto& callback : std::exchange(callbacks_, {}))
+    Guard("Web request callback", [&] { callback(*this); });
 }
 
 std::size_t WebRequest::WriteBody(char* data, std::size_t size, std::size_t count, void* self) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
@@ -114,16 +116,20 @@ class ContactBook {
       if (!Takes(touching)) return;
       Behaviour* behaviour = receiver.Get();
       if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-      try {
+      const auto where = [&] {
+        return fmt::format("{}.{}", behaviour->GetName(),
+                           Traits::HookName(phase, touching.trigger));
+      };
+      // Chosen outside the call: in sanitised builds GCC 12 misreads the phase inside it.
+      const auto triggerHook = Traits::triggerHooks[static_cast<int>(phase)];
+      const auto collisionHook = Traits::collisionHooks[static_cast<int>(phase)];
+      Guard(where, [&] {
         if (touching.trigger) {
-          (behaviour->*Traits::triggerHooks[static_cast<int>(phase)])(*otherRef);
+          (behaviour->*triggerHook)(*otherRef);
         } else {
-          (behaviour->*Traits::collisionHooks[static_cast<int>(phase)])(seen);
+          (behaviour->*collisionHook)(seen);
         }
-      } catch (const std::exception& error) {
-        Log::Error("{}.{} failed: {}", behaviour->GetName(),
-                   Traits::HookName(phase, touching.trigger), error.what());
-      }
+      });
     }
   }
 

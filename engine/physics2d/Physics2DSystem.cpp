@@ -12,9 +12,12 @@ Physics2DSystem& Physics2DSystem::Current() {
 }
 
 Physics2DSystem::Physics2DSystem()
-    : stepSystem_(Engine::Current().AddSystem(FramePhase::FixedStep, [this] { Step(); })) {}
+    : stepSystem_(Engine::Current().AddSystem(
+          FramePhase::FixedStep, [this] { Step(); }, "Physics 2D")) {}
 
-Physics2DSystem::~Physics2DSystem() { Engine::Current().RemoveSystem(stepSystem_); }
+Physics2DSystem::~Physics2DSystem() {
+  Engine::Current().RemoveSystem(stepSystem_);
+}
 
 PhysicsWorld2D& Physics2DSystem::WorldOf(Scene& scene) {
   for (const Entry& entry : worlds_) {

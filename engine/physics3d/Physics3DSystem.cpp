@@ -11,9 +11,12 @@ Physics3DSystem& Physics3DSystem::Current() {
 }
 
 Physics3DSystem::Physics3DSystem()
-    : stepSystem_(Engine::Current().AddSystem(FramePhase::FixedStep, [this] { Step(); })) {}
+    : stepSystem_(Engine::Current().AddSystem(
+          FramePhase::FixedStep, [this] { Step(); }, "Physics 3D")) {}
 
-Physics3DSystem::~Physics3DSystem() { Engine::Current().RemoveSystem(stepSystem_); }
+Physics3DSystem::~Physics3DSystem() {
+  Engine::Current().RemoveSystem(stepSystem_);
+}
 
 PhysicsWorld3D& Physics3DSystem::WorldOf(Scene& scene) {
   for (const Entry& entry : worlds_) {

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/CairoUiPainter.h"
@@ -18,7 +19,8 @@ Renderer& Renderer::Current() {
 }
 
 Renderer::Renderer()
-    : renderSystem_(Engine::Current().AddSystem(FramePhase::Render, [this] { RenderPhase(); })),
+    : renderSystem_(Engine::Current().AddSystem(
+          FramePhase::Render, [this] { RenderPhase(); }, "Renderer")),
       scene_(std::make_unique<SceneDrawer>()) {}
 
 Renderer::~Renderer() {
@@ -43,11 +45,7 @@ void Renderer::DrawFrame() {
   if (camera) scene_->Draw(camera->View(), *canvas_);
   if (overlayPainter_) {
     CairoUiPainter painter(*canvas_);
-    try {
-      overlayPainter_(painter);
-    } catch (const std::exception& error) {
-      Log::Error("UI overlay failed to paint: {}", error.what());
-    }
+    Guard("UI overlay painting", [&] { overlayPainter_(painter); });
   }
   if (!canvas_->EndFrame()) {
     Log::Error("The frame could not be drawn; the next one starts on a fresh canvas");

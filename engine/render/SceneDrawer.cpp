@@ -47,7 +47,6 @@ void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
   World::Current().ForEachObject([&](GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
-      if (!IsAlive(component.get())) continue;
       if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
         AddSprite(*sprite);
       else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
 
@@ -51,13 +52,15 @@ void InvokeScheduler::RunDue() {
       it->cancelled = true;
       continue;
     }
-    auto call = it->call;
+    const auto call = it->call;
+    const Ref<Behaviour> host = it->host;
     if (it->repeatRate > 0) {
       it->due += it->repeatRate;
     } else {
       it->cancelled = true;
     }
-    call();
+    Guard([&] { return (host ? host->GetName() : std::string("A destroyed object")) + ".Invoke"; },
+          call);
   }
   std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
@@ -24,14 +25,9 @@ void Routine::WaitAwaiter::await_suspend(Handle) noexcept {
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
+  // The routine ends here; the frame goes on.
   const std::string where = state && state->name.size() ? " '" + state->name + "'" : "";
-  try {
-    std::rethrow_exception(std::current_exception());
-  } catch (const std::exception& error) {
-    Log::Error("Routine{} stopped by an exception: {}", where, error.what());
-  } catch (...) {
-    Log::Error("Routine{} stopped by an unknown exception", where);
-  }
+  Log::Error("Routine{} stopped by an exception: {}", where, CurrentFailure());
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {

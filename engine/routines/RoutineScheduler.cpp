@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
 
@@ -96,10 +97,18 @@ void RoutineScheduler::RunPhase(Phase phase) {
   // Routines started during the phase join the next pass, not this one.
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const RoutineState& state = *routines_[i];
-    if (state.finished || state.running || PhaseOf(state.wait.kind) != phase || !IsDue(state))
-      continue;
-    Resume(std::shared_ptr(routines_[i]));  // a copy: resuming may grow the list
+    RoutineState& state = *routines_[i];
+    if (state.finished || state.running || PhaseOf(state.wait.kind) != phase) continue;
+    bool due = false;
+    // A wait condition that throws ends its routine, as a throw inside the routine would.
+    const auto where = [&] {
+      return "Routine" + (state.name.empty() ? "" : " '" + state.name + "'") + " wait condition";
+    };
+    if (!Guard(where, [&] { due = IsDue(state); })) {
+      Finish(state);
+    } else if (due) {
+      Resume(std::shared_ptr(routines_[i]));  // a copy: resuming may grow the list
+    }
   }
 }
 

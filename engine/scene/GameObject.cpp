@@ -62,7 +62,7 @@ void DestroyImmediate(Object* object) {
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-  if (IsAlive(object)) World::Current().DontDestroyOnLoad(*object);
+  if (object) World::Current().DontDestroyOnLoad(*object);
 }
 
 }  // namespace engine

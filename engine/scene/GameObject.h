@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,7 +51,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get()); match && IsAlive(match)) return match;
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
   }
@@ -110,6 +111,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  std::uint64_t sceneArrival_ = 0;  // order among its scene's objects
   Scene* scene_;
   Transform* transform_ = nullptr;
   const ObjectTemplate* template_ = nullptr;
@@ -121,14 +123,12 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
-// Every live component of type T in the loaded scenes, in creation order of their objects.
+// Every live component of type T in the loaded scenes, in scene order, then in order of their
+// objects' arrival in the scene. Found through a registry kept as components come and go.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
-  const auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
-}
+T* FindObjectOfType(bool includeInactive = false);
 
 // Marks for destruction at the end of the frame, or delay seconds of game time later.
 void Destroy(Object* object, float delay = 0.0f);
@@ -144,11 +144,14 @@ void DontDestroyOnLoad(GameObject* object);
 template <typename T>
 std::vector<T*> engine::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
-  World::Current().ForEachObject([&](GameObject& object) {
-    if (!includeInactive && !object.ActiveInHierarchy()) return;
-    for (T* component : object.GetComponents<T>()) {
-      if (IsAlive(component)) found.push_back(component);
-    }
-  });
+  for (Component* component : World::Current().ComponentsOfType(
+           ComponentRegistry::SlotOf<T>(), &ComponentRegistry::Matches<T>, includeInactive))
+    found.push_back(dynamic_cast<T*>(component));
   return found;
+}
+
+template <typename T>
+T* engine::FindObjectOfType(bool includeInactive) {
+  return dynamic_cast<T*>(World::Current().FirstComponentOfType(
+      ComponentRegistry::SlotOf<T>(), &ComponentRegistry::Matches<T>, includeInactive));
 }

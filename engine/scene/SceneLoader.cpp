@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -131,11 +132,10 @@ void SceneLoader::Perform(const SceneEntry& entry, LoadSceneMode mode,
   if (mode == LoadSceneMode::Single) world_.SetActiveScene(scene);
   const Ref<Scene> loaded = &scene;
   world_.BeginBuild(&scene);
-  try {
-    if (entry.build) entry.build(scene);
-  } catch (const std::exception& error) {
-    Log::Error("Building scene '{}' failed: {}", entry.name, error.what());
-  }
+  Guard([&] { return "Building scene '" + entry.name + "'"; },
+        [&] {
+          if (entry.build) entry.build(scene);
+        });
   world_.EndBuild();
   if (operation) {
     operation->progress_ = 1;

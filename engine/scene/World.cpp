@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/routines/InvokeScheduler.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -67,17 +69,22 @@ void World::UnloadScene(Scene& scene) {
   scene.loaded_ = false;
   // Destroy hooks may make new objects in the dying scene; they go with it, a bounded number
   // of rounds, so a hook that always makes one more cannot hang the load.
-  for (int round = 0; round < 16 && !scene.roots_.empty(); ++round) {
-    for (Transform* root : std::vector(scene.roots_)) {
-      if (IsAlive(root)) DestroyGameObject(root->GetGameObject());
-    }
-  }
+  for (int round = 0; round < 16 && !scene.roots_.empty(); ++round) DestroyRoots(scene);
   for (const auto& object : scene.objects_) {
     for (Behaviour* behaviour : BehavioursOf(*object)) Forget(*behaviour);
+    Unregister(*object);
   }
   if (active_ == &scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
   if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
+}
+
+void World::DestroyRoots(Scene& scene) {
+  // Destroy hooks may destroy other roots: hold them weakly.
+  const std::vector<Ref<Transform>> roots(scene.roots_.begin(), scene.roots_.end());
+  for (const auto& root : roots) {
+    if (root) DestroyGameObject(root->GetGameObject());
+  }
 }
 
 void World::BeginBuild(Scene* target) {
@@ -112,6 +119,8 @@ GameObject* World::CreateGameObject(std::string name) {
   created->transform_ = transform.get();
   transform->gameObject_ = created;
   created->components_.push_back(std::move(transform));
+  registry_.Add(*created->transform_);
+  created->sceneArrival_ = nextArrival_++;
   scene.objects_.push_back(std::move(object));
   scene.roots_.push_back(created->transform_);
   return created;
@@ -121,6 +130,7 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
+  registry_.Add(*object.components_.back());
   if (!behaviour) return;
   behaviour->slot_ = behaviours_.size();
   behaviours_.push_back(behaviour);
@@ -133,11 +143,7 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
 
 template <typename Call>
 void World::Guarded(Behaviour& behaviour, const char* name, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log::Error("{}.{} failed: {}", behaviour.GetName(), name, error.what());
-  }
+  Guard([&] { return fmt::format("{}.{}", behaviour.GetName(), name); }, call);
 }
 
 void World::RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char* name) {
@@ -256,6 +262,7 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
   for (auto& owned : from.objects_) {
     if (owned && moving.count(owned.get())) {
       owned->scene_ = &scene;
+      owned->sceneArrival_ = nextArrival_++;
       scene.objects_.push_back(std::move(owned));
     }
   }
@@ -273,7 +280,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::Destroy(Object* object, double due) {
-  if (!IsAlive(object)) return;
+  if (!object) return;
   pendingDestroys_.push_back({object, due});
 }
 
@@ -283,7 +290,7 @@ bool World::IsPendingDestroy(const Object* object) const {
 }
 
 void World::DestroyImmediate(Object* object) {
-  if (!IsAlive(object)) return;
+  if (!object) return;
   if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
     DestroyGameObject(*gameObject);
   } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -307,6 +314,7 @@ void World::ProcessDestroys(double gameTime) {
 
 void World::DestroyGameObject(GameObject& object) {
   if (object.destroying_) return;
+  const Ref<GameObject> alive = &object;
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<Ref<Behaviour>> behaviours;
@@ -324,7 +332,7 @@ void World::DestroyGameObject(GameObject& object) {
     if (behaviour) Forget(*behaviour);
   }
   // The subtree may have changed in the hooks; take it again before freeing.
-  if (!IsAlive(&object)) return;
+  if (!alive) return;
   Transform& transform = object.GetTransform();
   auto& siblings = transform.Siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), &transform));
@@ -339,7 +347,10 @@ void World::DestroyGameObject(GameObject& object) {
     auto& objects = scene->objects_;
     std::vector<std::unique_ptr<GameObject>> freed;
     for (auto& owned : objects) {
-      if (owned && doomed.count(owned.get())) freed.push_back(std::move(owned));
+      if (owned && doomed.count(owned.get())) {
+        Unregister(*owned);
+        freed.push_back(std::move(owned));
+      }
     }
     std::erase(objects, nullptr);
   }
@@ -361,7 +372,9 @@ void World::DestroyComponent(Component& component) {
   auto& components = object.components_;
   const auto it = std::find_if(components.begin(), components.end(),
                                [&](const auto& c) { return c.get() == &component; });
-  if (it != components.end()) components.erase(it);
+  if (it == components.end()) return;
+  registry_.Remove(component);
+  components.erase(it);
 }
 
 void World::Forget(Behaviour& behaviour) {
@@ -389,6 +402,69 @@ void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit)
     if (Behaviour* behaviour = behaviours_[i]; IsRunning(behaviour) && behaviour->awoken_)
       visit(*behaviour);
   }
+}
+
+const std::vector<Component*>& World::RegisteredOfType(std::size_t slot,
+                                                       ComponentRegistry::Matcher matches) {
+  return registry_.Members(slot, matches, [&](const ComponentRegistry::ComponentVisitor& visit) {
+    auto visitScene = [&](const Scene& scene) {
+      for (const auto& object : scene.objects_) {
+        for (const auto& component : object->components_) visit(*component);
+      }
+    };
+    for (const auto& scene : scenes_) visitScene(*scene);
+    visitScene(*persistent_);
+  });
+}
+
+void World::Unregister(const GameObject& object) {
+  for (const auto& component : object.components_) registry_.Remove(*component);
+}
+
+// Where a component comes in a walk over the world: its scene, its object's arrival there, its
+// own place on the object.
+struct World::Placed {
+  std::size_t scene;
+  std::uint64_t arrival;
+  std::size_t place;
+  Component* component;
+  bool operator<(const Placed& other) const {
+    return std::tie(scene, arrival, place) < std::tie(other.scene, other.arrival, other.place);
+  }
+};
+
+std::optional<World::Placed> World::PlaceOf(Component& component, bool includeInactive) const {
+  const GameObject& object = component.GetGameObject();
+  if (object.destroying_ || (!includeInactive && !object.ActiveInHierarchy())) return std::nullopt;
+  std::size_t scene = 0;
+  while (scene < scenes_.size() && scenes_[scene].get() != object.scene_) ++scene;
+  std::size_t place = 0;
+  while (object.components_[place].get() != &component) ++place;
+  return Placed{scene, object.sceneArrival_, place, &component};
+}
+
+std::vector<Component*> World::ComponentsOfType(std::size_t slot,
+                                                ComponentRegistry::Matcher matches,
+                                                bool includeInactive) {
+  std::vector<Placed> placed;
+  for (Component* component : RegisteredOfType(slot, matches)) {
+    if (const auto where = PlaceOf(*component, includeInactive)) placed.push_back(*where);
+  }
+  std::sort(placed.begin(), placed.end());
+  std::vector<Component*> found;
+  found.reserve(placed.size());
+  for (const Placed& where : placed) found.push_back(where.component);
+  return found;
+}
+
+Component* World::FirstComponentOfType(std::size_t slot, ComponentRegistry::Matcher matches,
+                                       bool includeInactive) {
+  std::optional<Placed> first;
+  for (Component* component : RegisteredOfType(slot, matches)) {
+    const auto where = PlaceOf(*component, includeInactive);
+    if (where && (!first || *where < *first)) first = where;
+  }
+  return first ? first->component : nullptr;
 }
 
 template <typename Hook>
@@ -451,11 +527,7 @@ void World::BroadcastQuit() {
 void World::DestroyEverything() {
   while (!scenes_.empty()) UnloadScene(*scenes_.back());
   Scene& persistent = *persistent_;
-  for (int round = 0; round < 16 && !persistent.roots_.empty(); ++round) {
-    for (Transform* root : std::vector(persistent.roots_)) {
-      if (IsAlive(root)) DestroyGameObject(root->GetGameObject());
-    }
-  }
+  for (int round = 0; round < 16 && !persistent.roots_.empty(); ++round) DestroyRoots(persistent);
   pendingDestroys_.clear();
   startQueue_.clear();
   CompactBehaviours();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -55,6 +58,12 @@ class World {
 
   // Loaded scenes in load order, then the persistent scene.
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+  // The live components of a type (by its registry slot) in that same order, leaving out objects
+  // being destroyed and, unless asked for, inactive ones. Kept by the registry, not by a walk.
+  std::vector<Component*> ComponentsOfType(std::size_t slot, ComponentRegistry::Matcher matches,
+                                           bool includeInactive);
+  Component* FirstComponentOfType(std::size_t slot, ComponentRegistry::Matcher matches,
+                                  bool includeInactive);
   void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit) const;
 
   // Frame phases, called by the frame loop.
@@ -73,6 +82,7 @@ class World {
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
   void RefreshActiveInHierarchy(GameObject& root);
+  void DestroyRoots(Scene& scene);
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
   void Forget(Behaviour& behaviour);
@@ -84,6 +94,11 @@ class World {
   template <typename Hook>
   void ForEachRunning(Hook hook, const char* name);
   void CompactBehaviours();
+  const std::vector<Component*>& RegisteredOfType(std::size_t slot,
+                                                  ComponentRegistry::Matcher matches);
+  void Unregister(const GameObject& object);
+  struct Placed;
+  std::optional<Placed> PlaceOf(Component& component, bool includeInactive) const;
 
   RoutineScheduler& routines_;
   InvokeScheduler& invokes_;
@@ -100,6 +115,8 @@ class World {
     double due;
   };
   std::vector<PendingDestroy> pendingDestroys_;
+  ComponentRegistry registry_;
+  std::uint64_t nextArrival_ = 0;  // objects' order of arrival in their scene
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "engine/time/Clock.h"
@@ -8,12 +9,13 @@
 namespace engine {
 
 // Runs a callback on its own thread every interval (or once), timed by the engine's clock.
-// The callback must not touch scene objects: it runs beside the main thread.
+// The callback must not touch scene objects: it runs beside the main thread. It may stop and
+// destroy its own timer: the running thread keeps what it uses until it ends.
 class BackgroundTimer {
  public:
   BackgroundTimer(Clock& clock, double intervalSeconds, bool repeat,
                   std::function<void()> callback);
-  ~BackgroundTimer();  // stops and joins
+  ~BackgroundTimer();  // stops; joins unless called from the callback
   BackgroundTimer(const BackgroundTimer&) = delete;
   BackgroundTimer& operator=(const BackgroundTimer&) = delete;
 
@@ -21,13 +23,10 @@ class BackgroundTimer {
   bool IsRunning() const { return thread_.joinable(); }
 
  private:
-  void Loop(double firstDeadline);
+  struct Shared;
+  static void Loop(const std::shared_ptr<Shared>& shared, double firstDeadline);
 
-  Clock& clock_;
-  const double interval_;
-  const bool repeat_;
-  std::function<void()> callback_;
-  Clock::AlarmId alarm_;
+  std::shared_ptr<Shared> shared_;
   std::thread thread_;
 };
 

@@ -15,6 +15,13 @@ double SteadySeconds() {
 
 Clock::Clock(Mode mode) : mode_(mode), wallStart_(SteadySeconds()) {}
 
+Clock::~Clock() {
+  std::unique_lock lock(mutex_);
+  for (auto& [id, alarm] : alarms_) alarm.cancelled = true;
+  changed_.notify_all();
+  settled_.wait(lock, [&] { return alarms_.empty(); });
+}
+
 double Clock::Now() const {
   if (mode_ == Mode::Wall) return SteadySeconds() - wallStart_;
   std::lock_guard lock(mutex_);

@@ -16,6 +16,11 @@ class Clock {
   using AlarmId = int;
 
   explicit Clock(Mode mode);
+  // Cancels every alarm and waits for the threads still holding one (a timer stopped from its
+  // own callback finishes after its timer is gone).
+  ~Clock();
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
 
   Mode GetMode() const { return mode_; }
   double Now() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
+
 namespace engine {
 namespace {
 
@@ -114,7 +116,7 @@ void SequenceCore::FireCallbacks(float position, int loop) {
     const bool reached = backward ? entry.at >= position : entry.at <= position;
     if (!reached || entry.firedLoop == loop) continue;
     entry.firedLoop = loop;
-    if (entry.callback) entry.callback();
+    if (entry.callback) Guard("Sequence callback", entry.callback);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Guard.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -118,7 +119,7 @@ int TweenCore::Increments(int loop, int outerIncrements) const {
 }
 
 bool TweenCore::Fire(const Callback& callback) {
-  if (callback) callback();
+  if (callback) Guard("Tween callback", callback);
   return !killed_;
 }
 

@@ -12,8 +12,10 @@ TweenManager& TweenManager::Current() {
 }
 
 TweenManager::TweenManager()
-    : systems_{Engine::Current().AddSystem(FramePhase::AfterRoutines, [this] { UpdateFrame(); }),
-               Engine::Current().AddSystem(FramePhase::FixedStep, [this] { UpdateFixedStep(); })} {}
+    : systems_{Engine::Current().AddSystem(
+                   FramePhase::AfterRoutines, [this] { UpdateFrame(); }, "Tweens"),
+               Engine::Current().AddSystem(
+                   FramePhase::FixedStep, [this] { UpdateFixedStep(); }, "Tweens")} {}
 
 TweenManager::~TweenManager() {
   for (const int system : systems_) Engine::Current().RemoveSystem(system);

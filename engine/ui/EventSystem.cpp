@@ -15,8 +15,7 @@ Behaviour* HandlerAbove(GameObject* object) {
   for (const Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->GetParent()) {
     for (const auto& component : t->GetGameObject().Components()) {
       auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-      if (behaviour && IsAlive(behaviour) && behaviour->IsActiveAndEnabled() &&
-          dynamic_cast<H*>(behaviour))
+      if (behaviour && behaviour->IsActiveAndEnabled() && dynamic_cast<H*>(behaviour))
         return behaviour;
     }
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -18,9 +18,10 @@ UiSystem& UiSystem::Current() {
 }
 
 UiSystem::UiSystem()
-    : systems_{
-          Engine::Current().AddSystem(FramePhase::AfterInput, [this] { ProcessPointer(); }),
-          Engine::Current().AddSystem(FramePhase::AfterRoutines, [this] { RunImmediateGui(); })} {
+    : systems_{Engine::Current().AddSystem(
+                   FramePhase::AfterInput, [this] { ProcessPointer(); }, "UI pointer"),
+               Engine::Current().AddSystem(
+                   FramePhase::AfterRoutines, [this] { RunImmediateGui(); }, "OnGUI")} {
   // The renderer was made before this system, so it is destroyed after it.
   Renderer::Current().SetOverlayPainter([this](UiPainter& painter) { Paint(painter); });
 }
@@ -78,11 +79,7 @@ void UiSystem::RunImmediateGui() {
   engine.GetWorld().ForEachActiveBehaviour([](Behaviour& behaviour) {
     auto* gui = dynamic_cast<ImmediateGui*>(&behaviour);
     if (!gui) return;
-    try {
-      gui->OnGUI();
-    } catch (const std::exception& error) {
-      Log::Error("{}.OnGUI failed: {}", behaviour.GetName(), error.what());
-    }
+    Guard([&] { return behaviour.GetName() + ".OnGUI"; }, [&] { gui->OnGUI(); });
   });
   gui_.EndFrame();
 }

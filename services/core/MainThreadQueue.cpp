@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/Guard.h"
+
 namespace services {
 
 void MainThreadQueue::Deliver() {
   auto due = std::exchange(pending_, {});
-  for (auto& callback : due) callback();
+  for (auto& callback : due) engine::Guard("Service callback", callback);
 }
 
 }  // namespace services

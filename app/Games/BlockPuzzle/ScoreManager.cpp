@@ -1,5 +1,7 @@
 #include "app/Games/BlockPuzzle/ScoreManager.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "app/Games/BlockPuzzle/GameController.h"
@@ -50,7 +52,9 @@ void ScoreManager::AddScore(int scoreToAdd, bool doAnimate) {
   if (!doAnimate || !scoreAnimator) return;
   const engine::Vector2 pointer = engine::Input::MousePosition();
   scoreAnimator->GetTransform().SetPosition({pointer.x, pointer.y, 0});
-  Write(txtAnimatedText, "+" + std::to_string(scoreToAdd));
+  // Formatted, not "+" + std::to_string(...): GCC 12 at -O3 reports a false -Wrestrict on
+  // that concatenation (GCC bug 105329), which stops the warnings-as-errors release build.
+  Write(txtAnimatedText, fmt::format("+{}", scoreToAdd));
   scoreAnimator->SetActive(true);
 }
 

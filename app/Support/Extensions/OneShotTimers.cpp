@@ -1,6 +1,7 @@
 #include "app/Support/Extensions/OneShotTimers.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Guard.h"
 
 namespace Support::Extensions {
 
@@ -11,16 +12,11 @@ OneShotTimers& OneShotTimers::Current() {
 void OneShotTimers::Arm(engine::Clock& clock, double seconds, std::function<void()> callback) {
   JoinFinished();
   auto fired = std::make_shared<std::atomic<bool>>(false);
-  auto timer = std::make_unique<engine::BackgroundTimer>(clock, seconds, false,
-                                                         [fired, callback = std::move(callback)] {
-                                                           try {
-                                                             if (callback) callback();
-                                                           } catch (...) {
-                                                             fired->store(true);
-                                                             throw;
-                                                           }
-                                                           fired->store(true);
-                                                         });
+  auto fire = [fired, callback = std::move(callback)] {
+    if (callback) engine::Guard("InvokeAfter timer callback", callback);
+    fired->store(true);
+  };
+  auto timer = std::make_unique<engine::BackgroundTimer>(clock, seconds, false, std::move(fire));
   std::lock_guard lock(mutex_);
   entries_.push_back({std::move(fired), std::move(timer)});
 }

@@ -102,7 +102,7 @@ std::optional<Entry> Lookup(const Entry (&table)[Count], Preset preset) {
 }  // namespace
 
 void Vantor_ComponentExtensions::SetObjectActive(engine::Object* obj, bool active) {
-  if (!engine::IsAlive(obj)) return;
+  if (!obj) return;
   if (auto* gameObject = dynamic_cast<engine::GameObject*>(obj)) {
     gameObject->SetActive(active);
   } else if (auto* component = dynamic_cast<engine::Component*>(obj)) {
@@ -113,20 +113,20 @@ void Vantor_ComponentExtensions::SetObjectActive(engine::Object* obj, bool activ
 }
 
 void Vantor_ComponentExtensions::SetGraphicActive(engine::Graphic* graphic, bool active) {
-  if (engine::IsAlive(graphic)) graphic->GetGameObject().SetActive(active);
+  if (graphic) graphic->GetGameObject().SetActive(active);
 }
 
 void Vantor_ComponentExtensions::AssignText(engine::Text* text, const std::string& shown) {
-  if (engine::IsAlive(text) && text->GetText() != shown) text->SetText(shown);
+  if (text && text->GetText() != shown) text->SetText(shown);
 }
 
 void Vantor_ComponentExtensions::SetImage(engine::Image* image,
                                           std::shared_ptr<engine::Sprite> imageToSet) {
-  if (engine::IsAlive(image)) image->SetSprite(std::move(imageToSet));
+  if (image) image->SetSprite(std::move(imageToSet));
 }
 
 void Vantor_ComponentExtensions::SetImage(engine::Image* image, std::string_view location) {
-  if (!engine::IsAlive(image)) return;
+  if (!image) return;
   const engine::TextAsset* asset = engine::Resources::LoadText(location);
   const auto texture =
       asset ? engine::Texture2D::Decode(asset->bytes, std::string(asset->name)) : nullptr;
@@ -197,7 +197,7 @@ engine::GameObject* Vantor_ComponentExtensions::AdoptChild(engine::GameObject* c
                                                            engine::GameObject* parent,
                                                            bool worldPositionStays,
                                                            bool addAtStart) {
-  if (!engine::IsAlive(copy) || !engine::IsAlive(parent)) return copy;
+  if (!copy || !parent) return copy;
   engine::Transform& transform = copy->GetTransform();
   transform.SetParent(&parent->GetTransform(), worldPositionStays);
   if (addAtStart) transform.SetAsFirstSibling();
@@ -209,7 +209,7 @@ engine::GameObject* Vantor_ComponentExtensions::AdoptChild(engine::GameObject* c
 
 engine::GameObject* Vantor_ComponentExtensions::AdoptSibling(engine::GameObject* copy,
                                                              engine::GameObject* sibling) {
-  if (!engine::IsAlive(copy) || !engine::IsAlive(sibling)) return copy;
+  if (!copy || !sibling) return copy;
   engine::Transform& transform = copy->GetTransform();
   transform.SetParent(sibling->GetTransform().GetParent(), false);
   transform.SetSiblingIndex(sibling->GetTransform().GetSiblingIndex() + 1);

@@ -30,8 +30,8 @@ class ToggleGroup;
 namespace Support::Extensions {
 
 // Helpers over scene objects and components: switching on and off, children, positions and
-// edges, anchors and pivots, texts, images and sprites. Pointer parameters may be null (or name
-// a destroyed object) where the helper is documented to do nothing then.
+// edges, anchors and pivots, texts, images and sprites. Pointer parameters may be null where the
+// helper is documented to do nothing then; a reference that may outlive its object is a Ref.
 struct Vantor_ComponentExtensions {
   // A game object, or a component's game object. Any other kind of object throws
   // std::invalid_argument.
@@ -69,7 +69,7 @@ struct Vantor_ComponentExtensions {
 
   template <typename T>
   static bool HasComponent(const engine::GameObject* obj) {
-    return engine::IsAlive(obj) && obj->GetComponent<T>() != nullptr;
+    return obj && obj->GetComponent<T>() != nullptr;
   }
   static std::vector<engine::GameObject*> GetFirstLevelChildren(const engine::GameObject& obj);
   // Depth first, each child before its own descendants; the object itself left out.

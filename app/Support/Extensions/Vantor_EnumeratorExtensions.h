@@ -85,7 +85,10 @@ struct Vantor_EnumeratorExtensions {
   template <std::ranges::range R>
   static std::vector<ElementOf<R>> PickRandom(const R& source, int count) {
     auto picked = Shuffle(source);
-    picked.resize(std::min(picked.size(), static_cast<std::size_t>(std::max(0, count))));
+    // Erased, not resized: resize's growing path, never taken here, makes GCC 12 at -O3 report
+    // a write past the end (-Warray-bounds), and it would ask for default-constructible elements.
+    const auto kept = std::min(picked.size(), static_cast<std::size_t>(std::max(0, count)));
+    picked.erase(picked.begin() + static_cast<std::ptrdiff_t>(kept), picked.end());
     return picked;
   }
   // Throws std::invalid_argument for an empty source.
@@ -194,15 +197,15 @@ struct Vantor_EnumeratorExtensions {
   }
   template <std::ranges::range R>
   static void SetActiveInteractables(const R& mEnumerable, bool isActive = true) {
-    for (auto* selectable : mEnumerable)
-      if (engine::IsAlive(selectable)) selectable->SetInteractable(isActive);
+    for (const auto& selectable : mEnumerable)
+      if (selectable) selectable->SetInteractable(isActive);
   }
   // The value-changed events are raised only when invokeCallBack is set.
   template <std::ranges::range R>
   static void SetActiveToggles(const R& mEnumerable, bool isActive = true,
                                bool invokeCallBack = false) {
-    for (auto* toggle : mEnumerable) {
-      if (!engine::IsAlive(toggle)) continue;
+    for (const auto& toggle : mEnumerable) {
+      if (!toggle) continue;
       toggle->SetIsOnWithoutNotify(isActive);
       if (invokeCallBack) toggle->onValueChanged.Invoke(isActive);
     }

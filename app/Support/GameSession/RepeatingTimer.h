@@ -1,31 +1,28 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/time/BackgroundTimer.h"
 
 namespace Support::GameSession {
 
-// A background timer that can be started and stopped again, also from inside its own tick.
-// Each start begins a fresh interval.
+// A background timer that can be started and stopped again, from the main thread or from
+// inside its own tick. Each start begins a fresh interval.
 class RepeatingTimer {
  public:
   RepeatingTimer(engine::Clock& clock, double intervalSeconds, std::function<void()> tick);
 
   void Start();  // nothing when running
   void Stop();
-  bool IsRunning() const { return running_; }
+  bool IsRunning() const;
 
  private:
-  void Tick();
-
   engine::Clock& clock_;
   const double interval_;
   std::function<void()> tick_;
-  std::atomic<bool> running_ = false;
-  // A timer stopped from its own tick finishes its thread later; the next Start or Stop joins it.
+  mutable std::mutex mutex_;
   std::unique_ptr<engine::BackgroundTimer> timer_;
 };
 

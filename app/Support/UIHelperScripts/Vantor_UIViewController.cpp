@@ -9,7 +9,7 @@ namespace Support::UIHelperScripts {
 
 void Vantor_UIViewController::Activate(Vantor_UIPanel* panel, UIType type,
                                        std::function<void()> callBack) {
-  if (!engine::IsAlive(panel)) return;
+  if (!panel) return;
   if (!mPanelStack.empty() && mPanelStack.back().mPanel.Get() == panel) return;
   switch (type) {
     case UIType::StackedView:

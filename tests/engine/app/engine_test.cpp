@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/ReachabilityProbe.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineTest.h"
@@ -68,6 +69,28 @@ TEST_F(EngineLoopTest, ApplicationReportsItsFoldersAndAnOverriddenReachability) 
   Frames(5);
   EXPECT_TRUE(Engine().QuitRequested());
   EXPECT_EQ(Time::FrameCount(), 0) << "no frame runs once quit is asked for";
+}
+
+TEST_F(EngineLoopTest, TheDeviceIsAskedForItsReachabilityAtMostOnceASecond) {
+  using enum NetworkReachability;
+  int asked = 0;
+  NetworkReachability device = ReachableViaLocalAreaNetwork;
+  Engine().Subsystem<ReachabilityProbe>().SetSource([&] {
+    ++asked;
+    return device;
+  });
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Application::InternetReachability(), device);
+  EXPECT_EQ(asked, 1);
+  device = NotReachable;
+  Frames(59);
+  EXPECT_EQ(Application::InternetReachability(), ReachableViaLocalAreaNetwork)
+      << "the last answer, within the second";
+  Frames(1);
+  EXPECT_EQ(Application::InternetReachability(), NotReachable);
+  EXPECT_EQ(asked, 2);
+  Application::SetReachabilityOverride(ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(Application::InternetReachability(), ReachableViaCarrierDataNetwork)
+      << "an override answers at once";
 }
 
 TEST_F(EngineLoopTest, SystemsRunAtTheirPhaseAndAFailingOneIsLogged) {

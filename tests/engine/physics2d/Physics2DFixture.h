@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "tests/engine/physics/WithoutStays.h"
 #include "tests/support/EngineTest.h"
 
 // One fixed step per frame; a journal of the contact hooks.
@@ -59,12 +60,3 @@ class ContactJournal2D : public engine::Behaviour {
   }
   std::vector<std::string>& journal_;
 };
-
-// The journal without stays, which depend on how many steps a touch lasts.
-inline std::vector<std::string> WithoutStays(const std::vector<std::string>& journal) {
-  std::vector<std::string> kept;
-  for (const auto& line : journal) {
-    if (line.find("Stay") == std::string::npos) kept.push_back(line);
-  }
-  return kept;
-}

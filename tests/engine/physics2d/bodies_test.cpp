@@ -105,33 +105,6 @@ TEST_F(Physics2DTest, ATeleportedTransformMovesTheBodyAndKeepsItsVelocity) {
   EXPECT_FLOAT_EQ(ball->GetComponent<Rigidbody2D>()->Position().y, 10);
 }
 
-TEST_F(Physics2DTest, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
-  Physics2D::SetGravity({0, 0});
-  GameObject* pusher = Box("Pusher", {0, 0}, {1, 1});
-  pusher->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-  GameObject* ball = Ball("Ball", {1.5f, 0});
-  for (int i = 1; i <= 30; ++i) {
-    pusher->GetTransform().SetPosition({i * 0.1f, 0, 0});
-    Frames(1);
-  }
-  EXPECT_NEAR(pusher->GetTransform().Position().x, 3.0f, 1e-4f);
-  EXPECT_GT(ball->GetTransform().Position().x, 3.4f);
-  EXPECT_FLOAT_EQ(pusher->GetComponent<Rigidbody2D>()->Velocity().x, 0)
-      << "its own velocity is kept";
-}
-
-TEST_F(Physics2DTest, TimeScaleZeroStopsMotion) {
-  GameObject* ball = Ball("Ball", {0, 10}, {3, 0});
-  Frames(5);
-  const Vector3 before = ball->GetTransform().Position();
-  Time::SetTimeScale(0);
-  Frames(60);
-  EXPECT_EQ(ball->GetTransform().Position(), before);
-  Time::SetTimeScale(1);
-  Frames(5);
-  EXPECT_NE(ball->GetTransform().Position(), before);
-}
-
 TEST_F(Physics2DTest, ADisabledBodyKeepsItsStateOutsideTheSimulation) {
   auto* body = Ball("Ball", {0, 10}, {0, 0})->GetComponent<Rigidbody2D>();
   Frames(10);

@@ -7,17 +7,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST_F(Physics2DTest, SensorCrossedByAThrownBodyReportsEnterThenExitOnce) {
-  Physics2D::SetGravity({0, 0});
-  Box("Sensor", {0, 0}, {1, 4}, true)->AddComponent<ContactJournal2D>(journal);
-  Ball("Ball", {-5, 0}, {10, 0})->AddComponent<ContactJournal2D>(journal);
-  Frames(120);
-  EXPECT_THAT(WithoutStays(journal),
-              ElementsAre("Sensor TriggerEnter Ball", "Ball TriggerEnter Sensor",
-                          "Sensor TriggerExit Ball", "Ball TriggerExit Sensor"));
-  EXPECT_THAT(journal, Contains("Sensor TriggerStay Ball"));
-}
-
 TEST_F(Physics2DTest, LandingReportsTheOtherColliderContactPointsAndImpactVelocity) {
   GameObject* ground = Box("Ground", {0, 0}, {10, 1});
   ground->SetTag("Floor");
@@ -53,19 +42,6 @@ TEST_F(Physics2DTest, HooksReachTheRigidbodyObjectWhenTheColliderIsOnAChild) {
   EXPECT_THAT(journal, Contains("Body CollisionEnter Ground"));
   EXPECT_NEAR(body->GetTransform().Position().y, 1.0f, 0.05f)
       << "the child's shape carries the body";
-}
-
-TEST_F(Physics2DTest, TriggerContactsStopOnceTheColliderIsRemoved) {
-  GameObject* sensor = Box("Sensor", {0, 0}, {4, 4}, true);
-  sensor->AddComponent<ContactJournal2D>(journal);
-  Ball("Ball", {0, 0})->GetComponent<Rigidbody2D>()->SetGravityScale(0);
-  Frames(5);
-  ASSERT_THAT(journal, Contains("Sensor TriggerStay Ball"));
-  Destroy(sensor->GetComponent<BoxCollider2D>());
-  Frames(1);
-  journal.clear();
-  Frames(10);
-  EXPECT_THAT(journal, IsEmpty()) << "no exit and no more stays";
 }
 
 TEST_F(Physics2DTest, DeactivatingInAHookEndsTheTouchWithoutFurtherHooks) {

@@ -9,6 +9,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
+#include "tests/engine/physics/WithoutStays.h"
 #include "tests/support/EngineTest.h"
 
 // One fixed step per frame; a journal of the contact hooks.
@@ -63,11 +64,3 @@ class ContactJournal3D : public engine::Behaviour {
   }
   std::vector<std::string>& journal_;
 };
-
-inline std::vector<std::string> WithoutStays(const std::vector<std::string>& journal) {
-  std::vector<std::string> kept;
-  for (const auto& line : journal) {
-    if (line.find("Stay") == std::string::npos) kept.push_back(line);
-  }
-  return kept;
-}

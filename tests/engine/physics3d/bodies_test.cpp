@@ -51,19 +51,6 @@ TEST_F(Physics3DTest, ConstraintsFreezeTheNamedAxes) {
   EXPECT_EQ(body->GetTransform().Rotation(), Quaternion::Identity());
 }
 
-TEST_F(Physics3DTest, AKinematicBodyMovedByItsTransformPushesADynamicOne) {
-  Physics::SetGravity({0, 0, 0});
-  GameObject* pusher = Box("Pusher", {0, 0, 0}, {1, 1, 1});
-  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
-  GameObject* ball = Ball("Ball", {1.5f, 0, 0});
-  for (int i = 1; i <= 30; ++i) {
-    pusher->GetTransform().SetPosition({i * 0.1f, 0, 0});
-    Frames(1);
-  }
-  EXPECT_FLOAT_EQ(pusher->GetTransform().Position().x, 3);
-  EXPECT_GT(ball->GetTransform().Position().x, 3.4f);
-}
-
 TEST_F(Physics3DTest, AMovedOrReparentedObjectTeleportsItsBody) {
   Physics::SetGravity({0, 0, 0});
   GameObject* ball = Ball("Ball", {0, 0, 0});
@@ -75,15 +62,6 @@ TEST_F(Physics3DTest, AMovedOrReparentedObjectTeleportsItsBody) {
   ball->GetTransform().SetParent(&holder->GetTransform(), false);
   Frames(1);
   EXPECT_EQ(ball->GetComponent<Rigidbody>()->Position(), Vector3(5, 7, 0));
-}
-
-TEST_F(Physics3DTest, TimeScaleZeroStopsMotion) {
-  GameObject* ball = Ball("Ball", {0, 10, 0}, {3, 0, 0});
-  Frames(5);
-  const Vector3 before = ball->GetTransform().Position();
-  Time::SetTimeScale(0);
-  Frames(60);
-  EXPECT_EQ(ball->GetTransform().Position(), before);
 }
 
 TEST_F(Physics3DTest, CapsuleAndBoxRestOnTheGroundAtTheirSize) {

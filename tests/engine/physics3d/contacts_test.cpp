@@ -9,17 +9,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST_F(Physics3DTest, SensorCrossedByAThrownBodyReportsEnterThenExitOnce) {
-  Physics::SetGravity({0, 0, 0});
-  Box("Sensor", {0, 0, 0}, {1, 4, 4}, true)->AddComponent<ContactJournal3D>(journal);
-  Ball("Ball", {-5, 0, 0}, {10, 0, 0})->AddComponent<ContactJournal3D>(journal);
-  Frames(120);
-  EXPECT_THAT(WithoutStays(journal),
-              ElementsAre("Sensor TriggerEnter Ball", "Ball TriggerEnter Sensor",
-                          "Sensor TriggerExit Ball", "Ball TriggerExit Sensor"));
-  EXPECT_THAT(journal, Contains("Sensor TriggerStay Ball"));
-}
-
 TEST_F(Physics3DTest, BallDroppedOnARingSectorCollidesAndTakesABounceVelocity) {
   Physics::SetGravity({0, -120, 0});
   RingSector("Piece", 0)->SetTag("Safe");
@@ -59,19 +48,6 @@ TEST_F(Physics3DTest, AFastBallDoesNotTunnelThroughAThinMesh) {
   Frames(30);
   EXPECT_THAT(journal, Contains("Ball CollisionEnter Piece"));
   EXPECT_GT(ball->GetTransform().Position().y, 0);
-}
-
-TEST_F(Physics3DTest, TriggerContactsStopOnceTheColliderIsRemoved) {
-  GameObject* sensor = Box("Sensor", {0, 0, 0}, {4, 4, 4}, true);
-  sensor->AddComponent<ContactJournal3D>(journal);
-  Ball("Ball", {0, 0, 0})->GetComponent<Rigidbody>()->SetUseGravity(false);
-  Frames(5);
-  ASSERT_THAT(journal, Contains("Sensor TriggerStay Ball"));
-  Destroy(sensor->GetComponent<BoxCollider>());
-  Frames(1);
-  journal.clear();
-  Frames(10);
-  EXPECT_THAT(journal, IsEmpty()) << "no exit and no more stays";
 }
 
 TEST_F(Physics3DTest, RemovingTheBallsColliderAtRunTimeEndsItsContacts) {

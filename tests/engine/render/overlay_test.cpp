@@ -126,7 +126,7 @@ TEST_F(OverlayTest, AFailingOverlayIsLoggedAndTheSceneStillDrawn) {
   MakeCamera(kRed);
   GetRenderer().SetOverlayPainter([](UiPainter&) { throw std::runtime_error("no canvas"); });
   EXPECT_COLOR(At(*GetRenderer().RenderToImage(), 1, 1), kRed);
-  EXPECT_TRUE(Log::Contains("UI overlay failed to paint: no canvas"));
+  EXPECT_TRUE(Log::Contains("UI overlay painting failed: no canvas"));
 }
 
 TEST_F(OverlayTest, EachEngineHasItsOwnRenderer) {

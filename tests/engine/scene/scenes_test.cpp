@@ -134,6 +134,52 @@ TEST_F(ScenesTest, FindsObjectsByNameTagAndTypeAmongActiveOnes) {
   EXPECT_EQ(enemy->GetComponent<Marker>(), FindObjectOfType<Marker>());
 }
 
+// Lookups by type answer from an index kept as components come and go: the same answers, in
+// the same order, as a walk over the loaded scenes and then the persistent one would give.
+TEST_F(ScenesTest, LookupsByTypeFollowComponentsAsTheyComeAndGo) {
+  struct Marker : Behaviour {};
+  struct Special : Marker {};
+  const auto names = [](bool includeInactive = false) {
+    std::vector<std::string> found;
+    for (Marker* marker : FindObjectsOfType<Marker>(includeInactive))
+      found.push_back(marker->GetName());
+    return found;
+  };
+  SceneManager::LoadScene("Login");
+  Frames(1);
+  EXPECT_EQ(FindObjectOfType<Marker>(), nullptr) << "the index starts from the first lookup";
+
+  GameObject* kept = GameObject::Create("Kept");
+  kept->AddComponent<Marker>();
+  GameObject::Create("Plain")->AddComponent<Special>();
+  GameObject* twice = GameObject::Create("Twice");
+  twice->AddComponent<Marker>();
+  twice->AddComponent<Marker>();
+  EXPECT_THAT(names(), ElementsAre("Kept", "Plain", "Twice", "Twice"));
+  EXPECT_EQ(FindObjectOfType<Special>()->GetName(), "Plain");
+
+  DontDestroyOnLoad(kept);
+  EXPECT_THAT(names(), ElementsAre("Plain", "Twice", "Twice", "Kept")) << "persistent ones last";
+  twice->SetActive(false);
+  EXPECT_THAT(names(), ElementsAre("Plain", "Kept"));
+  EXPECT_THAT(names(true), ElementsAre("Plain", "Twice", "Twice", "Kept"));
+  DestroyImmediate(twice->GetComponents<Marker>().front());
+  EXPECT_THAT(names(true), ElementsAre("Plain", "Twice", "Kept"));
+
+  Destroy(GameObject::Find("Plain"));
+  EXPECT_THAT(names(), ElementsAre("Plain", "Kept")) << "until the end of the frame";
+  Frames(1);
+  EXPECT_THAT(names(), ElementsAre("Kept"));
+  EXPECT_EQ(FindObjectOfType<Special>(), nullptr);
+
+  SceneManager::LoadScene("Portal");
+  Frames(1);
+  EXPECT_THAT(names(true), ElementsAre("Kept")) << "the old scene's objects went with it";
+  GameObject::Create("New")->AddComponent<Marker>();
+  EXPECT_THAT(names(), ElementsAre("New", "Kept"));
+  EXPECT_EQ(FindObjectOfType<Marker>()->GetName(), "New");
+}
+
 TEST_F(ScenesTest, ComponentQueriesWalkTheHierarchy) {
   struct Marker : Behaviour {};
   GameObject* root = GameObject::Create("Root");

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 #include "engine/time/BackgroundTimer.h"
 #include "tests/support/EngineTest.h"
@@ -38,6 +39,22 @@ TEST_F(BackgroundTimerTest, RunsAtAnyTimeScaleAndOnceWhenNotRepeating) {
   Engine().RunSeconds(2);
   EXPECT_EQ(ticks, 1);
   EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(BackgroundTimerTest, CanBeStoppedAndDestroyedFromItsOwnCallback) {
+  std::atomic<int> ticks{0};
+  std::unique_ptr<BackgroundTimer> timer;
+  auto keptByTheClosure = std::make_shared<int>(0);
+  timer = std::make_unique<BackgroundTimer>(Engine().GetClock(), 0.5, true,
+                                            [&, kept = std::move(keptByTheClosure)] {
+                                              ++ticks;
+                                              timer->Stop();
+                                              timer.reset();
+                                              ++*kept;  // the running closure is still whole
+                                            });
+  Engine().RunSeconds(2);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(timer, nullptr);
 }
 
 TEST(WallClockTest, AlarmsFireOnTheWallClock) {

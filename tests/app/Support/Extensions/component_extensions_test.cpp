@@ -429,6 +429,7 @@ TEST_F(ComponentExtensionsTest, ValidFieldsAreThoseAwayFromTheirDefaults) {
 
 TEST_F(ComponentExtensionsTest, RemoveAndDestroyOnlyWhatTheListHeld) {
   GameObject* kept = Make("Kept");
+  const engine::Ref<GameObject> keptRef = kept;
   GameObject* listed = Make("Listed");
   std::vector<GameObject*> list{listed};
   EXPECT_FALSE(C::RemoveAndDestroyObject(list, kept));
@@ -437,7 +438,7 @@ TEST_F(ComponentExtensionsTest, RemoveAndDestroyOnlyWhatTheListHeld) {
   Frames(1);
   EXPECT_TRUE(list.empty());
   EXPECT_FALSE(watched);
-  EXPECT_TRUE(engine::IsAlive(kept));
+  EXPECT_TRUE(keptRef);
 }
 
 TEST_F(ComponentExtensionsTest, CustomLogIsSilentWithoutDebugMode) {
