@@ -42,6 +42,15 @@ Vantor_GameSession::Vantor_GameSession()
   else
     engine::Log::Info("Incorrect path");
   engine::Log::Info("Session Response: Initialized. RawConfig: " + _rawConfigInput.value_or(""));
+  // A timer stopped by its own tick (the quota used up) cannot join its thread there; the next
+  // frame does, so the thread ends with the quota.
+  reaper_ = engine::Engine::Current().AddSystem(engine::FramePhase::AfterInput, [this] {
+    if (!_pauseTimer.IsRunning()) _pauseTimer.Stop();
+  });
+}
+
+Vantor_GameSession::~Vantor_GameSession() {
+  engine::Engine::Current().RemoveSystem(reaper_);
 }
 
 void Vantor_GameSession::Fill(Vantor_SessionData& data) const {

@@ -27,6 +27,7 @@ class Vantor_GameSession {
   static Vantor_GameSession& Instance();
 
   Vantor_GameSession();
+  ~Vantor_GameSession();
   Vantor_GameSession(const Vantor_GameSession&) = delete;
   Vantor_GameSession& operator=(const Vantor_GameSession&) = delete;
 
@@ -53,6 +54,7 @@ class Vantor_GameSession {
   std::atomic<int> remainingPauseTime_ = MaxPauseTime;
   std::optional<std::string> _rawConfigInput;
   RepeatingTimer _pauseTimer;
+  int reaper_ = 0;
 };
 
 }  // namespace Support::GameSession

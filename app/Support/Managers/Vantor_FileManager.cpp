@@ -57,8 +57,9 @@ int CacheLimit(EFileType kind) {
   return 0;
 }
 
+// Cut at the query as the cached file's name is, so that the lookup finds what was saved.
 std::string UniqueId(std::string_view url) {
-  return Vantor_Utilities::GenerateUniqueId(WebAddress::Absolute(url));
+  return Vantor_Utilities::GenerateUniqueId(WebAddress::Absolute(WebAddress::BeforeQuery(url)));
 }
 
 // The id of a list of URLs: each URL's length and bytes, so that no two lists share a form.

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <iterator>
 #include <regex>
 
 #include "app/Support/GameSession/FruitSliceSessionData.h"
@@ -128,6 +130,22 @@ TEST_F(GameSessionTest, UsedUpQuotaStopsTheTimerAndRaisesTheEvent) {
   EXPECT_EQ(engine::Log::Count("Session Response: Session max pause time exceeded."), 2);
   EXPECT_EQ(ended, 2);
   Vantor_GameSession::OnPauseTimerEnd.Remove(token);
+}
+
+TEST_F(GameSessionTest, TimerThreadEndsWhenTheQuotaIsUsedUp) {
+  UseConfig("{}");
+  const auto threads = [] {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  Session();
+  const auto before = threads();
+  Session().PauseGameSession();
+  Engine().RunSeconds(0.5);
+  EXPECT_EQ(threads(), before + 1);
+  Engine().RunSeconds(11);
+  EXPECT_EQ(Session().remainingPauseTime(), 0);
+  EXPECT_EQ(threads(), before);
 }
 
 TEST_F(GameSessionTest, QuotaCarriesOverToTheNextGameOfTheRun) {

@@ -274,6 +274,13 @@ TEST_F(DownloadTest, AUrlWithAQueryIsCachedUnderThePartBeforeIt) {
   ASSERT_EQ(answer.completions, 1);
   EXPECT_THAT(Names(*answer.files), ElementsAre("pic"));
   EXPECT_TRUE(Vantor_FileManager::IsFileDownloaded(url));
+  EXPECT_TRUE(Vantor_FileManager::IsFileDownloaded(url + "?v=2"));
+  Answer<Texture> again;
+  Manager().GetImage(again.OnComplete(), Requester(), again.OnFail(), {}, true, {url + "?v=2"});
+  EXPECT_FALSE(Vantor_FileManager::IsDownloadInitiated({url + "?v=2"}));
+  AwaitAnswer(again);
+  ASSERT_TRUE(again.files);
+  EXPECT_THAT(Names(*again.files), ElementsAre("pic"));
 }
 
 TEST_F(DownloadTest, PendingUrlsTakeTheTagsDigitsInTurnAndWrapAfterThirtyTwo) {
