@@ -324,7 +324,7 @@ engine::Routine Vantor_FileManager::LoadAudioFromCache(std::filesystem::path fil
   co_await loader;
   std::shared_ptr<engine::AudioClip> clip;
   if (loader->Result() == engine::WebRequestResult::Success)
-    clip = engine::AudioClip::FromWav(loader->Bytes(), GetFileName(address));
+    clip = engine::AudioClip::Decode(loader->Bytes(), GetFileName(address));
   loader->Dispose();
   if (!clip) {
     if (onFail) onFail();
