@@ -2,8 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -56,9 +56,11 @@ std::vector<std::uint8_t> ReadEntry(zip_t* archive, zip_uint64_t index, std::str
 bool BundleArchive::IsSafeEntryName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find_first_of("\\:") != std::string_view::npos)
     return false;
-  for (const auto segment : std::views::split(name, '/')) {
-    const std::string_view part(segment.begin(), segment.end());
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
     if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
   }
   return true;
 }
