@@ -11,6 +11,7 @@
 #include "app/Shell/SSTools.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/app/Engine.h"
+#include "engine/net/WebRequests.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +83,11 @@ MatchRoad::~MatchRoad() = default;
 bool MatchRoad::Step() {
   if (stage_ != Stage::Done) Advance();
   if (stage_ == Stage::Done) return false;
+  if (HandBackOnItsWay()) {
+    engine::WebRequests::Current().Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  }
   engine_.Step();
   // Frames while the platform takes its time need not spin as fast as they can.
   if (WaitsOnPlatform()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -104,6 +110,13 @@ bool MatchRoad::WaitsOnPlatform() const {
   if (stage_ != Stage::Portal && stage_ != Stage::HandBack) return false;
   const auto view = PortalView();
   return view && view->IsLoading();
+}
+
+// The hand-back does not wait for its reply, and headless frames run faster than real time: the
+// platform gets to take the score before the portal comes back, as it would for a player.
+bool MatchRoad::HandBackOnItsWay() const {
+  return stage_ == Stage::HandBack && engine::WebRequests::Current().InFlightCount() > 0 &&
+         StageWallSeconds() <= options_.platformSeconds;
 }
 
 double MatchRoad::StageSeconds() const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/audio/CompressedAudio.h"
 #include "engine/audio/WavCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -54,6 +55,18 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> byte
     return WavCodec::Decode(bytes, name);
   } catch (const std::invalid_argument& error) {
     Log::Warning("Audio clip '{}' is not a usable WAV file: {}", name, error.what());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes,
+                                             std::string name) {
+  try {
+    if (CompressedAudio::LooksLikeVorbis(bytes)) return CompressedAudio::DecodeVorbis(bytes, name);
+    if (CompressedAudio::LooksLikeMp3(bytes)) return CompressedAudio::DecodeMp3(bytes, name);
+    return WavCodec::Decode(bytes, name);
+  } catch (const std::invalid_argument& error) {
+    Log::Warning("Audio clip '{}' is not a usable sound file: {}", name, error.what());
     return nullptr;
   }
 }

@@ -19,6 +19,10 @@ class AudioClip {
   // log, when the bytes are not one.
   static std::shared_ptr<AudioClip> FromWav(std::span<const std::uint8_t> bytes,
                                             std::string name = {});
+  // A WAV, MP3 or Ogg Vorbis file, told apart by its first bytes; nothing, and a warning in the
+  // log, when the bytes are none of them or do not decode.
+  static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes,
+                                           std::string name = {});
   // A sine tone that fades in and out over a few milliseconds, so it starts and ends without a
   // click.
   static std::shared_ptr<AudioClip> Tone(std::string name, float hz, float seconds,

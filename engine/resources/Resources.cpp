@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -10,12 +12,9 @@
 namespace engine {
 namespace {
 
-std::string_view WithoutExtension(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-    return path;
-  return path.substr(0, dot);
+std::vector<std::pair<int, Resources::Source>>& Sources() {
+  static std::vector<std::pair<int, Resources::Source>> sources;
+  return sources;
 }
 
 std::map<std::string, TextAsset, std::less<>>& TextAssets() {
@@ -73,9 +72,31 @@ void Resources::AddBuiltInFiles(std::span<const EmbeddedFile> files) {
   }
 }
 
+std::string_view Resources::WithoutExtension(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return path;
+  return path.substr(0, dot);
+}
+
 const TextAsset* Resources::LoadText(std::string_view path) {
-  const auto it = TextAssets().find(WithoutExtension(path));
-  return it == TextAssets().end() ? nullptr : &it->second;
+  const std::string_view key = WithoutExtension(path);
+  if (const auto it = TextAssets().find(key); it != TextAssets().end()) return &it->second;
+  for (const auto& [id, source] : Sources()) {
+    if (const TextAsset* found = source(key)) return found;
+  }
+  return nullptr;
+}
+
+int Resources::Mount(Source source) {
+  static int lastId = 0;
+  Sources().emplace_back(++lastId, std::move(source));
+  return lastId;
+}
+
+void Resources::Unmount(int id) {
+  std::erase_if(Sources(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void Resources::RegisterTemplate(std::string path, std::function<void(GameObject& root)> build) {

@@ -31,7 +31,14 @@ struct TextAsset {
 // object templates, both found by path without extension ("Configurations/session_config").
 struct Resources {
   static void AddBuiltInFiles(std::span<const EmbeddedFile> files);
+  // Built-in files first, then the mounted sources in the order mounted.
   static const TextAsset* LoadText(std::string_view path);
+
+  // Further files found by path without extension while mounted (a loaded asset bundle).
+  using Source = std::function<const TextAsset*(std::string_view pathWithoutExtension)>;
+  static int Mount(Source source);
+  static void Unmount(int id);
+  static std::string_view WithoutExtension(std::string_view path);
 
   static void RegisterTemplate(std::string path, std::function<void(GameObject& root)> build);
   static const ObjectTemplate* LoadTemplate(std::string_view path);

@@ -54,12 +54,17 @@ class Vantor_GenericSingleton : public engine::Behaviour {
       MoveUnder(NonPersistantContainer());
       return;
     }
-    if (Static().isSpawnedAlready) {
+    // Only a copy beside a living instance is a duplicate: one rebuilt after the first was
+    // destroyed is the instance now.
+    State& state = Static();
+    if (state.isSpawnedAlready && state._instance && state._instance.Get() != this) {
       engine::Log::Info("Deleting duplicate");
       engine::Destroy(&GetGameObject());
+    } else if (!state._instance) {
+      state._instance = static_cast<T*>(this);
     }
     MoveUnder(PersistantContainer());
-    Static().isSpawnedAlready = true;
+    state.isSpawnedAlready = true;
   }
   virtual void OnLevelLoaded(int /*levelIndex*/) {}
   void OnDestroy() override {

@@ -59,8 +59,9 @@ int CacheLimit(EFileType kind) {
   return 0;
 }
 
+// Cut at the query as the cached file's name is, so that the lookup finds what was saved.
 std::string UniqueId(std::string_view url) {
-  return Vantor_Utilities::GenerateUniqueId(WebAddress::Absolute(url));
+  return Vantor_Utilities::GenerateUniqueId(WebAddress::Absolute(WebAddress::BeforeQuery(url)));
 }
 
 // The id of a list of URLs: each URL's length and bytes, so that no two lists share a form.
@@ -325,7 +326,7 @@ engine::Routine Vantor_FileManager::LoadAudioFromCache(std::filesystem::path fil
   co_await loader;
   std::shared_ptr<engine::AudioClip> clip;
   if (loader->Result() == engine::WebRequestResult::Success)
-    clip = engine::AudioClip::FromWav(loader->Bytes(), GetFileName(address));
+    clip = engine::AudioClip::Decode(loader->Bytes(), GetFileName(address));
   loader->Dispose();
   if (!clip) {
     if (onFail) onFail();

@@ -153,16 +153,22 @@ void Vantor_UIScrollable::CalculateContentHolder() {
 
 int Vantor_UIScrollable::SetViewPortSize() {
   engine::RectTransform& content = Content();
-  const engine::Vector2 viewport = GetScrollView().Viewport().SizeDelta();
+  const engine::Rect viewport = GetScrollView().Viewport().GetRect();
   const auto count = static_cast<float>(_totalObjects);
   // Half a spacing per element on top of the steps: the sizing rule screens were laid out for.
+  // Across the scroll axis the content is as wide as the viewport really is: its size delta
+  // under a stretching anchor would add to the parent's width.
   if (IsVertical()) {
     Vantor_ComponentExtensions::SetAnchor(content, AnchorPresets::HorStretchTop);
-    content.SetSizeDelta({viewport.x, _elementHeight * count + _spacing.y * count * 0.5f});
+    content.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, viewport.width);
+    content.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                      _elementHeight * count + _spacing.y * count * 0.5f);
     return _numberOfRows + _objectBuffer;
   }
   Vantor_ComponentExtensions::SetAnchor(content, AnchorPresets::VertStretchLeft);
-  content.SetSizeDelta({_elementWidth * count + _spacing.x * count * 0.5f, viewport.y});
+  content.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                    _elementWidth * count + _spacing.x * count * 0.5f);
+  content.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, viewport.height);
   return _numberOfColumns + _objectBuffer;
 }
 
@@ -171,7 +177,37 @@ void Vantor_UIScrollable::LateUpdate() {
 }
 
 void Vantor_UIScrollable::OnUpdate() {
-  if (BeginUpdate(ListLayoutOf(GetScrollView().Content()))) Recycle();
+  if (!BeginUpdate(ListLayoutOf(GetScrollView().Content()))) return;
+  if (std::ranges::any_of(_objList, [this](const auto& row) { return IsVisible(*row); }))
+    Recycle();
+  else
+    MoveRowsToView();
+}
+
+// After a jump far along the list no row is in view, and one row a step would take as many
+// steps as rows were skipped: the whole set moves to the rows around the view at once.
+void Vantor_UIScrollable::MoveRowsToView() {
+  const bool vertical = IsVertical();
+  engine::RectTransform& first = *_objList.front();
+  const engine::Rect rect = first.GetRect();
+  const float step = vertical ? rect.height + _spacing.y : rect.width + _spacing.x;
+  if (step <= 0) return;
+  const engine::Vector2 scrolled = Content().AnchoredPosition();
+  const float offset = vertical ? scrolled.y : -scrolled.x;
+  const int rowCount = static_cast<int>(_objList.size());
+  const int start = std::clamp(static_cast<int>(std::floor(offset / step)) - 1, 0,
+                               std::max(_totalObjects - rowCount, 0));
+  const int firstIndex = IndexOf(first);
+  if (start == firstIndex) return;
+  const engine::Vector2 at = first.AnchoredPosition();
+  for (int i = 0; i < rowCount; ++i) {
+    engine::RectTransform& row = *_objList[static_cast<std::size_t>(i)];
+    const auto shift = static_cast<float>(start + i - firstIndex) * step;
+    Rename(row, start + i);
+    row.SetAnchoredPosition(vertical ? engine::Vector2{at.x, at.y - shift}
+                                     : engine::Vector2{at.x + shift, at.y});
+    Fill(start + i, row.GetGameObject());
+  }
 }
 
 bool Vantor_UIScrollable::BeginUpdate(engine::LayoutGroup* group) {

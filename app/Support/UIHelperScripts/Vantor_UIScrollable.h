@@ -102,6 +102,7 @@ class Vantor_UIScrollable : public engine::Behaviour {
  private:
   void Populate(int rowCount);
   void Recycle();
+  void MoveRowsToView();
 };
 
 }  // namespace Support::UIHelperScripts

@@ -53,6 +53,24 @@ std::string ChecksumId(std::span<const std::uint8_t> checkedBytes) {
       std::span<const std::uint8_t>(Digest::Md5(checkedBytes)));
 }
 
+// The digest of the whole file, kept beside the old checksum: that one covers only the bytes after
+// the record in the unreadable form, so it cannot tell one fresh file from another.
+std::string FileDigestKey(std::string_view key) { return std::string(key) + "FileDigest"; }
+
+std::string FileDigest(std::span<const std::uint8_t> file) {
+  return Digest::ToHex(Digest::Sha256(file), false);
+}
+
+// A file saved before the whole-file digest existed has only the old checksum to match.
+bool MatchesStoredDigests(std::string_view key, const Bytes& file, const Bytes& checked) {
+  const std::string checksumKey = std::string(key) + "MD5";
+  if (!engine::Prefs::HasKey(checksumKey) ||
+      engine::Prefs::GetString(checksumKey) != ChecksumId(checked))
+    return false;
+  return !engine::Prefs::HasKey(FileDigestKey(key)) ||
+         engine::Prefs::GetString(FileDigestKey(key)) == FileDigest(file);
+}
+
 std::string_view TrimByteOrderMarks(std::string_view text) {
   constexpr std::string_view bom = "\xEF\xBB\xBF";
   while (text.starts_with(bom)) text.remove_prefix(bom.size());
@@ -125,6 +143,7 @@ std::string Vantor_Utilities::SaveJson(std::string_view data, std::string_view k
     checked.assign(data.begin(), data.end());
   }
   engine::Prefs::SetString(std::string(key) + "MD5", ChecksumId(checked));
+  engine::Prefs::SetString(FileDigestKey(key), FileDigest(ReadAll(file)));
   // Committed now: a file whose checksum key was lost would read as absent.
   engine::Prefs::Save();
   return result;
@@ -139,11 +158,9 @@ std::optional<std::string> Vantor_Utilities::LoadJsonData(
     if (!std::filesystem::is_regular_file(file)) return std::nullopt;
     if (DataSaveType != ESaveTypes::Readable && DataSaveType != ESaveTypes::Unreadable)
       return std::nullopt;
-    const auto stored = ReadStored(ReadAll(file));
-    const std::string checksumKey = std::string(key) + "MD5";
-    if (!stored || !engine::Prefs::HasKey(checksumKey) ||
-        engine::Prefs::GetString(checksumKey) != ChecksumId(stored->checked))
-      return std::nullopt;
+    const Bytes bytes = ReadAll(file);
+    const auto stored = ReadStored(bytes);
+    if (!stored || !MatchesStoredDigests(key, bytes, stored->checked)) return std::nullopt;
     return std::string(TrimByteOrderMarks(stored->text));
   } catch (const std::exception&) {
     return std::nullopt;

@@ -50,8 +50,25 @@ TEST_F(SingletonTest, SceneSingletonLivesUnderItsContainerAndDiesWithTheScene) {
   Load("Other");
   EXPECT_FALSE(SceneBound::HasInstance());
   EXPECT_EQ(engine::GameObject::Find("NonPersistantSingletons"), nullptr);
-  EXPECT_NE(SceneBound::Instance(), nullptr);
+  SceneBound* rebuilt = SceneBound::Instance();
+  Frames(2);
+  EXPECT_EQ(SceneBound::Instance(), rebuilt);
   EXPECT_TRUE(SceneBound::HasInstance());
+}
+
+TEST_F(SingletonTest, PersistentSingletonRebuiltAfterItsObjectWentSurvives) {
+  AddScene("Splash", [] {});
+  AddScene("Portal", [] {});
+  Load("Splash");
+  engine::Destroy(&Lasting::Instance()->GetGameObject());  // as a torn-down splash would
+  Load("Portal");
+  ASSERT_FALSE(Lasting::HasInstance());
+  engine::Log::Clear();
+  Lasting* rebuilt = Lasting::Instance();
+  Frames(2);
+  EXPECT_FALSE(engine::Log::Contains("Deleting duplicate"));
+  EXPECT_EQ(Lasting::Instance(), rebuilt);
+  EXPECT_EQ(engine::FindObjectsOfType<Lasting>().size(), 1u);
 }
 
 TEST_F(SingletonTest, SingletonHearsTheBuildIndexOfEachLoadedScene) {

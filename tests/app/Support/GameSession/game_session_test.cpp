@@ -1,4 +1,8 @@
+#include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <regex>
+#include <thread>
 
 #include "app/Support/GameSession/FruitSliceSessionData.h"
 #include "app/Support/GameSession/Vantor_GameResult.h"
@@ -128,6 +132,26 @@ TEST_F(GameSessionTest, UsedUpQuotaStopsTheTimerAndRaisesTheEvent) {
   EXPECT_EQ(engine::Log::Count("Session Response: Session max pause time exceeded."), 2);
   EXPECT_EQ(ended, 2);
   Vantor_GameSession::OnPauseTimerEnd.Remove(token);
+}
+
+TEST_F(GameSessionTest, TimerThreadEndsWhenTheQuotaIsUsedUp) {
+  UseConfig("{}");
+  const auto threads = [] {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  Session();
+  const auto before = threads();
+  Session().PauseGameSession();
+  Engine().RunSeconds(0.5);
+  EXPECT_EQ(threads(), before + 1);
+  Engine().RunSeconds(11);
+  EXPECT_EQ(Session().remainingPauseTime(), 0);
+  // The thread leaves on its own once its last tick has returned.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (threads() > before && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(threads(), before);
 }
 
 TEST_F(GameSessionTest, QuotaCarriesOverToTheNextGameOfTheRun) {

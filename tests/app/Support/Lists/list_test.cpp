@@ -237,6 +237,36 @@ TEST_F(ScrollableTest, AVerticalListScrollsDownToTheRow) {
   ExpectCoherent(list, rowCount);
 }
 
+TEST_F(ScrollableTest, ScrollingHalfAMillionRowsDownShowsTheRowsThere) {
+  Vantor_UIScrollable& list = MakeRows(kVertical);
+  list.UpdateData(MakeItems(1'000'000));
+  Frames(1);
+  list.ScrollToIndex(500'000, 0.5f);
+  Frames(40);
+  const auto& rows = list.GetContents();
+  const int first = std::stoi(rows.front()->GetGameObject().GetName());
+  EXPECT_LE(first, 499'999);
+  EXPECT_GE(first + static_cast<int>(rows.size()), 500'010);
+  int shown = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string index = std::to_string(first + static_cast<int>(i));
+    EXPECT_EQ(rows[i]->GetGameObject().GetName(), index);
+    EXPECT_EQ(Text(*rows[i]), "item" + index);
+    shown += list.IsVisible(*rows[i]);
+  }
+  EXPECT_GE(shown, 10);
+}
+
+TEST_F(ScrollableTest, ContentIsAsWideAsAFixedViewport) {
+  Vantor_UIScrollable& list = MakeRows(kVertical);
+  viewport->SetAnchorMin({0, 1});
+  viewport->SetAnchorMax({0, 1});
+  viewport->SetSizeDelta({300, 500});
+  list.UpdateData(MakeItems(100));
+  Frames(1);
+  EXPECT_FLOAT_EQ(content->GetRect().width, 300);
+}
+
 TEST_F(ScrollableTest, ScrollToANegativeIndexLeavesAMovingListAlone) {
   Vantor_UIScrollable& list = MakeRows(kHorizontal);
   list.UpdateData(MakeItems(100));

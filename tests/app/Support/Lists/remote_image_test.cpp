@@ -122,6 +122,9 @@ TEST_P(BadPictureTest, KeepsTheLastPictureAndLogsWhy) {
   Vantor_UIRemoteImage& picture = MakeImage(true);
   picture.SetImageURL(Url("/flags/de.png"));
   ASSERT_TRUE(StepUntil([&] { return Shown(picture) == "de"; }));
+  // The loads planned on enabling and on becoming visible come due first, so that a slow failing
+  // download is asked for once, however long it takes.
+  RunSeconds(2);
   SetFault("/images/trophy.png", GetParam().fault);
   const std::string url = Url("/images/trophy.png");
   const std::string logged = GetParam().logged;

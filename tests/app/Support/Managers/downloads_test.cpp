@@ -2,8 +2,12 @@
 // the server does not serve.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "app/Support/Managers/WebAddress.h"
-#include "engine/audio/WavCodec.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequests.h"
 #include "tests/app/Support/Managers/FileManagerTest.h"
@@ -38,9 +42,6 @@ class DownloadTest : public testing_support::PlatformTestOn<FileManagerTest> {
   static std::string Source(const std::string& name, std::span<const unsigned char> bytes) {
     Write(Scratch() / name, bytes);
     return WebAddress::FromPath(Scratch() / name);
-  }
-  static std::vector<std::uint8_t> Wav(float seconds) {
-    return engine::WavCodec::Encode(*engine::AudioClip::Tone("tone", 440, seconds));
   }
 };
 
@@ -260,6 +261,13 @@ TEST_F(DownloadTest, AUrlWithAQueryIsCachedUnderThePartBeforeIt) {
   ASSERT_EQ(answer.completions, 1);
   EXPECT_THAT(Names(*answer.files), ElementsAre("pic"));
   EXPECT_TRUE(Vantor_FileManager::IsFileDownloaded(url));
+  EXPECT_TRUE(Vantor_FileManager::IsFileDownloaded(url + "?v=2"));
+  Answer<Texture> again;
+  Manager().GetImage(again.OnComplete(), Requester(), again.OnFail(), {}, true, {url + "?v=2"});
+  EXPECT_FALSE(Vantor_FileManager::IsDownloadInitiated({url + "?v=2"}));
+  AwaitAnswer(again);
+  ASSERT_TRUE(again.files);
+  EXPECT_THAT(Names(*again.files), ElementsAre("pic"));
 }
 
 TEST_F(DownloadTest, PendingUrlsTakeTheTagsDigitsInTurnAndWrapAfterThirtyTwo) {
@@ -306,8 +314,11 @@ TEST_F(DownloadTest, DataTextsComeBackAndAnAlteredFileReadsAsNothing) {
 }
 
 TEST_F(DownloadTest, AudioFilesBecomeClipsNamedAfterTheirFiles) {
-  const auto wav = Wav(0.25f);
-  const std::vector<std::string> urls{Source("beep.mp3", wav), Source("boop.mp3", wav)};
+  // A quarter second at 22,050 Hz, encoded by lame while the build packs the demo bundle.
+  std::ifstream in(std::filesystem::path(TOLVANE_SOUNDS_DIR) / "beep.mp3", std::ios::binary);
+  const std::vector<unsigned char> mp3{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(mp3.empty());
+  const std::vector<std::string> urls{Source("beep.mp3", mp3), Source("boop.mp3", mp3)};
   for (const char* pass : {"downloaded", "cached"}) {
     SCOPED_TRACE(pass);
     Answer<std::shared_ptr<engine::AudioClip>> answer;
@@ -320,7 +331,8 @@ TEST_F(DownloadTest, AudioFilesBecomeClipsNamedAfterTheirFiles) {
     EXPECT_THAT(names, ::testing::UnorderedElementsAre(
                            Vantor_FileManager::GetFilePath(urls[0]).stem().string(),
                            Vantor_FileManager::GetFilePath(urls[1]).stem().string()));
-    EXPECT_EQ(answer.files->front()->Samples(), engine::AudioClip::kProceduralRate / 4);
+    EXPECT_EQ(answer.files->front()->Frequency(), 22050);
+    EXPECT_NEAR(answer.files->front()->Length(), 0.3f, 0.06f);  // the encoder pads a little
   }
 }
 

@@ -78,6 +78,27 @@ TEST_P(SaveFileTest, TypedLoadParsesTheJsonOrGivesTheDefault) {
   EXPECT_TRUE(Vantor_Utilities::LoadJsonData<std::vector<int>>("None").empty());
 }
 
+TEST_P(SaveFileTest, SwappedOrEditedFileLoadsNothing) {
+  Vantor_Utilities::SaveJson("{\"coins\": 5}", "Mine");
+  Vantor_Utilities::SaveJson("{\"coins\": 9000}", "Theirs");
+  std::filesystem::copy_file(FileOf("Theirs"), FileOf("Mine"),
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Mine"), std::nullopt);
+  Vantor_Utilities::SaveJson("{\"coins\": 5}", "Mine");
+  FlipByte(FileOf("Mine"),
+           static_cast<std::streamoff>(std::filesystem::file_size(FileOf("Mine"))) - 4);
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Mine"), std::nullopt);
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Theirs"), "{\"coins\": 9000}");
+}
+
+TEST_P(SaveFileTest, FileSavedBeforeTheWholeFileDigestIsCheckedTheOldWay) {
+  Vantor_Utilities::SaveJson("old", "Legacy");
+  engine::Prefs::DeleteKey("LegacyFileDigest");
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Legacy"), "old");
+  FlipByte(FileOf("Legacy"), 1);
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Legacy"), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SaveFileTest,
                          ::testing::Values(SaveTypes::Readable, SaveTypes::Unreadable));
 
@@ -124,6 +145,16 @@ TEST_P(UnreadableSaveTest, ChangedTrailingBytesOrABrokenRecordLoadNothing) {
   Vantor_Utilities::SaveJson("abc", "K");
   FlipByte(FileOf("K"), 20);
   EXPECT_EQ(Vantor_Utilities::LoadJsonData("K"), std::nullopt);
+}
+
+TEST_P(UnreadableSaveTest, WithoutTheWholeFileDigestAFreshFileSwapStillLoads) {
+  // The old checksum covers only the bytes after the record: what the new digest closes.
+  Vantor_Utilities::SaveJson("mine", "Mine");
+  Vantor_Utilities::SaveJson("theirs", "Theirs");
+  engine::Prefs::DeleteKey("MineFileDigest");
+  std::filesystem::copy_file(FileOf("Theirs"), FileOf("Mine"),
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Vantor_Utilities::LoadJsonData("Mine"), "theirs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Unreadable, UnreadableSaveTest, ::testing::Values(SaveTypes::Unreadable));
