@@ -149,11 +149,13 @@ std::string Vantor_FileManager::GetFileName(std::string_view fileUrl) {
 }
 
 std::filesystem::path Vantor_FileManager::GetFilePath(std::string_view fileUrl) {
-  const EFileType kind = GetFileType(fileUrl);
+  // Kind and format from the normal spelling too: a decoded "%2e" may move the name's dots.
+  const std::string normal = WebAddress::Absolute(fileUrl);
+  const EFileType kind = GetFileType(normal);
   if (kind == EFileType::Invalid)
     throw std::invalid_argument("'" + std::string(fileUrl) +
                                 "' is no kind of file the cache keeps");
-  return KindFolder(kind) / (UniqueId(fileUrl) + "." + GetFileFormat(fileUrl));
+  return KindFolder(kind) / (UniqueId(normal) + "." + GetFileFormat(normal));
 }
 
 bool Vantor_FileManager::IsFileDownloaded(std::string_view url) {

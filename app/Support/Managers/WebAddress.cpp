@@ -181,7 +181,12 @@ std::string WebAddress::Absolute(std::string_view url) {
     if (path.empty()) path = "/";
   }
   std::string normalPath = Encode(path, "/");
-  if (normalPath.starts_with('/')) normalPath = RemoveDotSegments(normalPath);
+  if (normalPath.starts_with('/')) {
+    normalPath = RemoveDotSegments(normalPath);
+  } else {
+    // A rootless path ("a/../b") loses its dot steps too, resolved as if rooted.
+    normalPath = RemoveDotSegments("/" + normalPath).erase(0, 1);
+  }
   // Without an authority a path beginning "//" would read as one on the next pass.
   if (!parts->authority && normalPath.starts_with("//")) normalPath = "/." + normalPath;
   absolute += normalPath;

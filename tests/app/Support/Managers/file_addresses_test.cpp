@@ -71,6 +71,9 @@ TEST_F(FileAddressTest, SpellingsOfOneAddressShareOneCacheFile) {
     EXPECT_EQ(Vantor_FileManager::GetFilePath(spelling), path) << spelling;
   }
   EXPECT_NE(Vantor_FileManager::GetFilePath("http://example.com/b/pic.png"), path);
+  // A decoded "%2e" moves the name's dots for every spelling alike: "e" is the format of both.
+  for (const char* spelling : {"https://cdn.test/%3e%2ee.png", "https://cdn.test/%3E.e.png"})
+    EXPECT_THROW(Vantor_FileManager::GetFilePath(spelling), std::invalid_argument) << spelling;
 }
 
 TEST_F(FileAddressTest, UrlTextNeverNamesAPathOnDisk) {
@@ -105,6 +108,8 @@ TEST(WebAddress, AbsoluteIsTheOneNormalSpelling) {
       {"file:///tmp/a/../b.json", "file:///tmp/b.json"},
       {"http://h/p.png?x=1?p=7", "http://h/p.png?x=1?p=7"},
       {"no scheme.png", "no scheme.png"},
+      {"file:../../etc/passwd.png", "file:etc/passwd.png"},
+      {"https:x/%2E./y.png", "https:y.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(WebAddress::Absolute(c.url), c.absolute) << c.url;
 }
