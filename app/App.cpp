@@ -29,16 +29,11 @@ std::optional<engine::NetworkReachability> ReachabilityOf(const std::string& set
   return std::nullopt;
 }
 
-// The web requests' default timeout, in seconds; an unusable value keeps the default.
-void ApplyRequestTimeout(const std::string& setting) {
-  if (setting.empty()) return;
-  try {
-    engine::WebRequests::Current().SetDefaultTimeout(std::stod(setting));
-  } catch (const std::exception&) {
-    engine::Log::Warning(
-        "Settings: request timeout \"{}\" is not a positive number of seconds; keeping {} s",
-        setting, engine::WebRequests::Current().DefaultTimeout());
-  }
+// The web requests' default timeout, in seconds; an unusable value keeps the default (and the
+// settings say why).
+void ApplyRequestTimeout(const services::Settings& settings) {
+  if (const auto seconds = settings.RequestTimeoutValue())
+    engine::WebRequests::Current().SetDefaultTimeout(*seconds);
 }
 
 }  // namespace
@@ -49,7 +44,7 @@ void App::Start(const services::Settings& settings) {
   if (auto reachability = ReachabilityOf(settings.networkReachability)) {
     engine::Application::SetReachabilityOverride(reachability);
   }
-  ApplyRequestTimeout(settings.requestTimeoutSeconds);
+  ApplyRequestTimeout(settings);
   engine::Resources::AddBuiltInFiles(AppResources());
   ShellTemplates::Register();
   Support::UIHelperScripts::OverlayTemplates::Register();

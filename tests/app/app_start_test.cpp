@@ -19,6 +19,7 @@ TEST_F(AppStartTest, AppliesTheTimeoutAndReachabilitySettings) {
       {"2.5", "none", 2.5, engine::NetworkReachability::NotReachable, false},
       {"soon", "lan", 30, engine::NetworkReachability::ReachableViaLocalAreaNetwork, true},
       {"-1", "carrier", 30, engine::NetworkReachability::ReachableViaCarrierDataNetwork, true},
+      {"5s", "none", 30, engine::NetworkReachability::NotReachable, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeout);
@@ -30,6 +31,6 @@ TEST_F(AppStartTest, AppliesTheTimeoutAndReachabilitySettings) {
     Shell::App::Start(settings);
     EXPECT_DOUBLE_EQ(engine::WebRequests::Current().DefaultTimeout(), c.expectedTimeout);
     EXPECT_EQ(engine::Application::InternetReachability(), c.expectedReachability);
-    EXPECT_EQ(engine::Log::Contains("Settings: request timeout"), c.warns);
+    EXPECT_EQ(engine::Log::Contains("Settings: requestTimeoutSeconds"), c.warns);
   }
 }
