@@ -2,7 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace desktop_testing {
@@ -43,6 +45,17 @@ std::size_t Screenshot::DistinctColours() const {
                    static_cast<std::uint32_t>(pixel.green) << 8 | pixel.blue);
   }
   return colours.size();
+}
+
+double Screenshot::CommonestShare() const {
+  std::map<std::uint32_t, std::size_t> counts;
+  std::size_t commonest = 0;
+  for (const auto& pixel : pixels_) {
+    const auto colour = static_cast<std::uint32_t>(pixel.red) << 16 |
+                        static_cast<std::uint32_t>(pixel.green) << 8 | pixel.blue;
+    commonest = std::max(commonest, ++counts[colour]);
+  }
+  return pixels_.empty() ? 0 : static_cast<double>(commonest) / static_cast<double>(pixels_.size());
 }
 
 }  // namespace desktop_testing

@@ -17,6 +17,8 @@ class Screenshot {
   // The share of pixels within `tolerance` of the colour in every channel.
   double ShareOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int tolerance = 8) const;
   std::size_t DistinctColours() const;
+  // The share of pixels of the commonest exact colour: near 1 for a flat screen.
+  double CommonestShare() const;
 
  private:
   struct Pixel {

@@ -40,7 +40,15 @@ std::uint8_t Byte(float channel) {
   return static_cast<std::uint8_t>(std::lround(channel * 255));
 }
 
-class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_testing::DesktopTest> {
+// A game of the portal and how its first frames look: a game on a plain background shows it over
+// most of the window; one with painted scenery has no colour covering much of it.
+struct RoadGame {
+  const char* key;
+  bool plainBackground;
+};
+
+class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_testing::DesktopTest>,
+                             public testing::WithParamInterface<RoadGame> {
  protected:
   DesktopMatchRoadTest() : PlatformTestOn(kPlayer) { StartApp(); }
 
@@ -114,7 +122,8 @@ class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_test
   }
 };
 
-TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
+TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
+  const RoadGame game = GetParam();
   ASSERT_TRUE(Reaches(Shell::Scenes::kLogin));
   RunFrames(5);
   ASSERT_NO_FATAL_FAILURE(Click("CountryRow(Clone)"));
@@ -128,7 +137,8 @@ TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   WebKitWebView* portal = LoadedPortal();
   ASSERT_NE(portal, nullptr);
   const auto play = Evaluate(portal, R"((() => {
-    const play = document.querySelector('[data-bridge^="loadgame"]');
+    const play = document.querySelector('[data-bridge^="loadgame"][data-bridge$="~)" +
+                                                std::string(game.key) + R"("]');
     play.scrollIntoView({block: 'center'});
     const box = play.getBoundingClientRect();
     return `${box.left + box.width / 2} ${box.top + box.height / 2}`;
@@ -138,27 +148,28 @@ TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   ASSERT_EQ(std::sscanf(play->c_str(), "%lf %lf", &x, &y), 2) << *play;
   ASSERT_NO_FATAL_FAILURE(ClickAt(GTK_WIDGET(portal), x, y));
 
-  ASSERT_TRUE(RunUntil([] {
+  ASSERT_TRUE(RunUntil([&] {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene && scene->Key() == "wave";
+    return scene && scene->Key() == game.key;
   })) << "still on "
       << ActiveScene();
   // The game in the window, once drawn: its background fills most of it, with more on top.
   std::optional<desktop_testing::Screenshot> shot;
   const auto gameShown = [&] {
     shot.reset();
-    if (desktop::SaveScreenshot(GTK_WIDGET(Window().Window()), Artefact("game.png"))) {
-      shot = desktop_testing::Screenshot::Load(Artefact("game.png"));
+    if (desktop::SaveScreenshot(GTK_WIDGET(Window().Window()), Artefact(std::string(game.key) + ".png"))) {
+      shot = desktop_testing::Screenshot::Load(Artefact(std::string(game.key) + ".png"));
     }
     const engine::Camera* camera = engine::Camera::Main();
     if (!shot || !camera) return false;
     const engine::Color background = camera->BackgroundColor();
+    if (!game.plainBackground) return shot->CommonestShare() < 0.3;
     return shot->ShareOf(Byte(background.r), Byte(background.g), Byte(background.b)) > 0.4;
   };
-  ASSERT_TRUE(RunUntil(gameShown, 10)) << "the game's background, not the portal";
-  EXPECT_GT(shot->DistinctColours(), 3u) << "the ball, obstacles and score over it";
+  ASSERT_TRUE(RunUntil(gameShown, 10)) << "the game's frame, not the portal";
+  EXPECT_GT(shot->DistinctColours(), 3u) << "the game's pieces and score over its background";
 
-  auto driver = Autoplay::AutoplayDriver::For("wave", Engine().GetInput(), kPlaySeconds);
+  auto driver = Autoplay::AutoplayDriver::For(game.key, Engine().GetInput(), kPlaySeconds);
   ASSERT_NE(driver, nullptr);
   const int playing = Engine().AddSystem(engine::FramePhase::AfterInput, [&] { driver->Step(); });
   ASSERT_TRUE(Reaches(Shell::Scenes::kHandBack, 60)) << "still on " << ActiveScene();
@@ -171,5 +182,9 @@ TEST_F(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   EXPECT_EQ(Evaluate(portal, "document.getElementById('finished-score')?.textContent ?? ''"),
             std::to_string(score));
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, DesktopMatchRoadTest,
+                         testing::Values(RoadGame{"wave", true}, RoadGame{"knife", false}),
+                         [](const auto& game) { return std::string(game.param.key); });
 
 }  // namespace
