@@ -82,9 +82,13 @@ MatchRoad::~MatchRoad() = default;
 bool MatchRoad::Step() {
   if (stage_ != Stage::Done) Advance();
   if (stage_ == Stage::Done) return false;
+  // A frame spent waiting on the platform takes no time, so that how long the platform took
+  // never shows in the game time a match starts at, and a seed repeats a run.
+  const bool waits = WaitsOnPlatform();
+  if (waits) engine_.GetClock().SetNextFrame(0);
   engine_.Step();
   // Frames while the platform takes its time need not spin as fast as they can.
-  if (WaitsOnPlatform()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (waits) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::string scene = ActiveScene();
   if (scene != lastScene_) {
     lastScene_ = scene;

@@ -49,6 +49,7 @@ bool NextOpening(const engine::GameObject& jelly, Opening& found) {
 }  // namespace
 
 void JellyAutoplay::Step() {
+  ++steps_;
   engine::GameObject* jelly = engine::GameObject::FindWithTag(JellyTags::kPlayer);
   const auto* shape = jelly ? jelly->GetComponent<Games::Jelly::JPlayerScale>() : nullptr;
   if (!shape) {
@@ -59,14 +60,14 @@ void JellyAutoplay::Step() {
     // The game is on once the start panel has gone; until then, tap now and then.
     if (!engine::GameObject::Find("Start Panel")) {
       startedAt_ = engine::Time::GameTimeAsDouble();
-    } else if (engine::Time::FrameCount() % kTapEvery == 0) {
+    } else if (steps_ % kTapEvery == 0) {
       TapNamed(input_, "Start Button");
     }
     return;
   }
   if (engine::Time::GameTimeAsDouble() - startedAt_ >= playSeconds_) {
     Hold(false, false);
-    if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(input_, "Home Button");
+    if (steps_ % kTapEvery == 0) TapNamed(input_, "Home Button");
     return;
   }
   Reshape(*jelly, *shape);

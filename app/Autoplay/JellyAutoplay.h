@@ -29,6 +29,8 @@ class JellyAutoplay final : public AutoplayDriver {
   engine::InputState& input_;
   double playSeconds_;
   double startedAt_ = -1;
+  // Its own count, so that its taps do not hang on how many frames came before the match.
+  long long steps_ = 0;
   bool holdingW_ = false;
   bool holdingS_ = false;
 };

@@ -37,7 +37,11 @@ void InputState::Sample() {
     touch.deltaPosition = {};
   }
   touchedThisFrame_.clear();
-  while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+  applied_.clear();
+  while (!queue_.empty() && Apply(queue_.front())) {
+    applied_.push_back(queue_.front());
+    queue_.pop_front();
+  }
 }
 
 bool InputState::Press(ButtonState& state, bool pressed) {

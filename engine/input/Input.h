@@ -28,6 +28,24 @@ class InputState {
  public:
   static constexpr int kMouseButtons = 3;
 
+  // One injected event, as the frame loop applies it.
+  struct Event {
+    enum class Kind {
+      KeyDown,
+      KeyUp,
+      MouseDown,
+      MouseUp,
+      MouseMove,
+      TouchBegin,
+      TouchMove,
+      TouchEnd,
+      TouchCancel
+    };
+    Kind kind;
+    int code = 0;
+    Vector2 position;
+  };
+
   // Injection.
   void PressKey(KeyCode key) { Queue({Event::Kind::KeyDown, static_cast<int>(key)}); }
   void ReleaseKey(KeyCode key) { Queue({Event::Kind::KeyUp, static_cast<int>(key)}); }
@@ -51,8 +69,12 @@ class InputState {
   void PointerMove(Vector2 position);
   void PointerUp(Vector2 position);
 
+  void Inject(const Event& event) { Queue(event); }
+
   // Called by the frame loop.
   void Sample();
+  // The events the last Sample applied, in order: what a recording of the frame keeps.
+  const std::vector<Event>& AppliedThisFrame() const { return applied_; }
 
   // Queries.
   bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
@@ -77,22 +99,6 @@ class InputState {
   const std::vector<Touch>& Touches() const { return touches_; }
 
  private:
-  struct Event {
-    enum class Kind {
-      KeyDown,
-      KeyUp,
-      MouseDown,
-      MouseUp,
-      MouseMove,
-      TouchBegin,
-      TouchMove,
-      TouchEnd,
-      TouchCancel
-    };
-    Kind kind;
-    int code = 0;
-    Vector2 position;
-  };
   struct ButtonState {
     bool held = false, down = false, up = false;
   };
@@ -107,6 +113,7 @@ class InputState {
   Touch* FindTouch(int finger);
 
   std::deque<Event> queue_;
+  std::vector<Event> applied_;
   std::array<ButtonState, static_cast<std::size_t>(KeyCode::Count)> keys_{};
   std::array<ButtonState, kMouseButtons> mouse_{};
   Vector2 mousePosition_;

@@ -1,0 +1,141 @@
+#include "launch/RunFile.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace Launch {
+namespace {
+
+using nlohmann::json;
+using Event = engine::InputState::Event;
+constexpr int kLastKind = static_cast<int>(Event::Kind::TouchCancel);
+
+json PrefToJson(const engine::PreferenceValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
+  if (const auto* number = std::get_if<int>(&value)) return {{"int", *number}};
+  return {{"float", std::get<float>(value)}};
+}
+
+engine::PreferenceValue PrefFromJson(const json& value) {
+  if (value.contains("string")) return value.at("string").get<std::string>();
+  if (value.contains("int")) return value.at("int").get<int>();
+  return value.at("float").get<float>();
+}
+
+// Frame lengths as runs of equal lengths: a headless match is one pair.
+json LengthsToJson(const std::vector<RunFrame>& frames) {
+  json runs = json::array();
+  for (const RunFrame& frame : frames) {
+    if (!runs.empty() && runs.back()[0] == frame.nanos) {
+      runs.back()[1] = runs.back()[1].get<long long>() + 1;
+    } else {
+      runs.push_back({frame.nanos, 1});
+    }
+  }
+  return runs;
+}
+
+json InputToJson(const std::vector<RunFrame>& frames) {
+  json input = json::array();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (const Event& event : frames[i].input) {
+      input.push_back({i, static_cast<int>(event.kind), event.code, event.position.x,
+                       event.position.y});
+    }
+  }
+  return input;
+}
+
+std::vector<RunFrame> FramesFromJson(const json& lengths, const json& input) {
+  std::vector<RunFrame> frames;
+  for (const json& run : lengths) {
+    const auto count = run.at(1).get<long long>();
+    const auto nanos = run.at(0).get<long long>();
+    if (count < 0 || nanos < 0 || frames.size() + count > 100'000'000)
+      throw RunFileError("a frame length is out of range");
+    frames.resize(frames.size() + static_cast<std::size_t>(count), RunFrame{nanos, {}});
+  }
+  for (const json& event : input) {
+    const auto frame = event.at(0).get<std::size_t>();
+    const int kind = event.at(1).get<int>();
+    if (frame >= frames.size() || kind < 0 || kind > kLastKind)
+      throw RunFileError("an input event is out of range");
+    frames[frame].input.push_back({static_cast<Event::Kind>(kind), event.at(2).get<int>(),
+                                   {event.at(3).get<float>(), event.at(4).get<float>()}});
+  }
+  return frames;
+}
+
+json StartToJson(const RunStart& start) {
+  return {{"clock_ns", start.clockNanos},       {"time", start.time},
+          {"fixed_time", start.fixedTime},      {"frame_count", start.frameCount},
+          {"fixed_step_count", start.fixedStepCount}, {"time_scale", start.timeScale},
+          {"fixed_delta_time", start.fixedDeltaTime}, {"maximum_delta_time", start.maximumDeltaTime},
+          {"target_frame_rate", start.targetFrameRate}};
+}
+
+RunStart StartFromJson(const json& value) {
+  RunStart start;
+  start.clockNanos = value.at("clock_ns").get<long long>();
+  start.time = value.at("time").get<double>();
+  start.fixedTime = value.at("fixed_time").get<double>();
+  start.frameCount = value.at("frame_count").get<int>();
+  start.fixedStepCount = value.at("fixed_step_count").get<int>();
+  start.timeScale = value.at("time_scale").get<float>();
+  start.fixedDeltaTime = value.at("fixed_delta_time").get<float>();
+  start.maximumDeltaTime = value.at("maximum_delta_time").get<float>();
+  start.targetFrameRate = value.at("target_frame_rate").get<int>();
+  return start;
+}
+
+}  // namespace
+
+std::string RunFile::ToJson() const {
+  json prefValues = json::object();
+  for (const auto& [key, value] : prefs) prefValues[key] = PrefToJson(value);
+  const json file = {{"version", version},
+                     {"game", game},
+                     {"match_id", matchId},
+                     {"tour_id", tourId},
+                     {"score", score},
+                     {"seeds", seeds},
+                     {"start", StartToJson(start)},
+                     {"prefs", prefValues},
+                     {"frame_lengths_ns", LengthsToJson(frames)},
+                     {"input", InputToJson(frames)}};
+  return file.dump();
+}
+
+RunFile RunFile::FromJson(const std::string& text) {
+  const json file = json::parse(text, nullptr, false);
+  if (file.is_discarded()) throw RunFileError("not JSON (truncated or damaged)");
+  if (!file.is_object()) throw RunFileError("not a run file: not a JSON object");
+  try {
+    RunFile run;
+    run.version = file.at("version").get<std::string>();
+    run.game = file.at("game").get<std::string>();
+    run.matchId = file.at("match_id").get<std::string>();
+    run.tourId = file.at("tour_id").get<std::string>();
+    run.score = file.at("score").get<int>();
+    run.seeds = file.at("seeds").get<std::map<std::string, std::uint32_t>>();
+    run.start = StartFromJson(file.at("start"));
+    for (const auto& [key, value] : file.at("prefs").items()) run.prefs[key] = PrefFromJson(value);
+    run.frames = FramesFromJson(file.at("frame_lengths_ns"), file.at("input"));
+    return run;
+  } catch (const json::exception& error) {
+    throw RunFileError(fmt::format("not a run file: {}", error.what()));
+  }
+}
+
+RunFile RunFile::Read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RunFileError("cannot be read (missing?)");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return FromJson(text.str());
+}
+
+}  // namespace Launch
