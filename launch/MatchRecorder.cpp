@@ -87,19 +87,33 @@ void MatchRecorder::Begin(const std::string& game) {
   ++matches_;
   engine::Random::InitState(run.seeds["engine"]);
   run.start = StartOf(engine_.GetTime());
+  run.start.paused = engine_.Info().isPaused;
+  run.start.focused = engine_.Info().isFocused;
   run.prefs = engine_.Prefs().PlainValues();
   run.matchId = engine_.Prefs().GetString(Shell::Keys::kMatchId);
   run.tourId = engine_.Prefs().GetString(Shell::Keys::kTourId);
   run_ = std::move(run);
   lastNanos_ = run_->start.clockNanos;
+  paused_ = run_->start.paused;
+  focused_ = run_->start.focused;
   frameSystem_ = engine_.AddSystem(engine::FramePhase::AfterInput, [this] { RecordFrame(); });
 }
 
+// Pause and focus reach the engine between frames: a change shows on the next frame.
 void MatchRecorder::RecordFrame() {
   if (!run_) return;
   const long long now = NanosOf(engine_.GetTime().unscaledTime);
-  run_->frames.push_back({now - lastNanos_, engine_.GetInput().AppliedThisFrame()});
+  RunFrame frame{now - lastNanos_, {}, engine_.GetInput().AppliedThisFrame()};
   lastNanos_ = now;
+  const auto noteChange = [&](const char* kind, bool state, bool& last) {
+    if (state != last) frame.outside.push_back({kind, "", state ? 1 : 0});
+    last = state;
+  };
+  noteChange("pause", engine_.Info().isPaused, paused_);
+  noteChange("focus", engine_.Info().isFocused, focused_);
+  for (const std::string& source : engine_.GetInput().OutsideThisFrame())
+    frame.outside.push_back({"tick", source, 1});
+  run_->frames.push_back(std::move(frame));
 }
 
 void MatchRecorder::OnSceneLoaded(engine::Scene& scene) {

@@ -52,6 +52,8 @@ class MatchRecorder {
   int matches_ = 0;
   std::optional<RunFile> run_;
   long long lastNanos_ = 0;
+  bool paused_ = false;
+  bool focused_ = true;
   int frameSystem_ = 0;
   engine::EventToken sceneLoaded_;
   std::vector<std::string> keys_;

@@ -53,6 +53,12 @@ void RegisterScenes(engine::SceneLoader& scenes, const Games::CatalogueEntry& ga
   scenes.AddAddressableScene(std::string(game.key), std::string(game.key), game.scene());
 }
 
+void Deliver(engine::Engine& engine, const OutsideEvent& event) {
+  if (event.kind == "pause") engine.SetPaused(event.value != 0);
+  if (event.kind == "focus") engine.SetFocused(event.value != 0);
+  if (event.kind == "tick") engine.GetInput().InjectOutside(event.what);
+}
+
 bool HandedBack() {
   const engine::Scene* scene = engine::SceneManager::GetActiveScene();
   return scene && scene->GetName() == Shell::Scenes::kHandBack;
@@ -79,6 +85,9 @@ ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshot
 
   engine.GetClock().StartAt(run.start.clockNanos);
   Restore(engine.GetTime(), run.start);
+  engine.SetPaused(run.start.paused);
+  engine.SetFocused(run.start.focused);
+  engine.GetInput().SetReplaying(true);
   // As the game loader loads it, by key; readied and built between frames.
   engine.Scenes().LoadSceneByKeyAsync(game->key);
   engine.Scenes().ProcessPending();
@@ -88,6 +97,7 @@ ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshot
   double lastShot = -1;
   for (const RunFrame& frame : run.frames) {
     if (HandedBack()) break;
+    for (const OutsideEvent& event : frame.outside) Deliver(engine, event);
     for (const auto& event : frame.input) engine.GetInput().Inject(event);
     engine.GetClock().SetNextFrame(frame.nanos);
     engine.Step();

@@ -49,6 +49,24 @@ json InputToJson(const std::vector<RunFrame>& frames) {
   return input;
 }
 
+json OutsideToJson(const std::vector<RunFrame>& frames) {
+  json outside = json::array();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (const OutsideEvent& event : frames[i].outside)
+      outside.push_back({i, event.kind, event.what, event.value});
+  }
+  return outside;
+}
+
+void OutsideFromJson(const json& outside, std::vector<RunFrame>& frames) {
+  for (const json& event : outside) {
+    const auto frame = event.at(0).get<std::size_t>();
+    if (frame >= frames.size()) throw RunFileError("an outside event is out of range");
+    frames[frame].outside.push_back(
+        {event.at(1).get<std::string>(), event.at(2).get<std::string>(), event.at(3).get<int>()});
+  }
+}
+
 std::vector<RunFrame> FramesFromJson(const json& lengths, const json& input) {
   std::vector<RunFrame> frames;
   for (const json& run : lengths) {
@@ -74,7 +92,8 @@ json StartToJson(const RunStart& start) {
           {"fixed_time", start.fixedTime},      {"frame_count", start.frameCount},
           {"fixed_step_count", start.fixedStepCount}, {"time_scale", start.timeScale},
           {"fixed_delta_time", start.fixedDeltaTime}, {"maximum_delta_time", start.maximumDeltaTime},
-          {"target_frame_rate", start.targetFrameRate}};
+          {"target_frame_rate", start.targetFrameRate}, {"paused", start.paused},
+          {"focused", start.focused}};
 }
 
 RunStart StartFromJson(const json& value) {
@@ -88,6 +107,8 @@ RunStart StartFromJson(const json& value) {
   start.fixedDeltaTime = value.at("fixed_delta_time").get<float>();
   start.maximumDeltaTime = value.at("maximum_delta_time").get<float>();
   start.targetFrameRate = value.at("target_frame_rate").get<int>();
+  start.paused = value.at("paused").get<bool>();
+  start.focused = value.at("focused").get<bool>();
   return start;
 }
 
@@ -105,7 +126,8 @@ std::string RunFile::ToJson() const {
                      {"start", StartToJson(start)},
                      {"prefs", prefValues},
                      {"frame_lengths_ns", LengthsToJson(frames)},
-                     {"input", InputToJson(frames)}};
+                     {"input", InputToJson(frames)},
+                     {"outside", OutsideToJson(frames)}};
   return file.dump();
 }
 
@@ -124,6 +146,7 @@ RunFile RunFile::FromJson(const std::string& text) {
     run.start = StartFromJson(file.at("start"));
     for (const auto& [key, value] : file.at("prefs").items()) run.prefs[key] = PrefFromJson(value);
     run.frames = FramesFromJson(file.at("frame_lengths_ns"), file.at("input"));
+    OutsideFromJson(file.at("outside"), run.frames);
     return run;
   } catch (const json::exception& error) {
     throw RunFileError(fmt::format("not a run file: {}", error.what()));

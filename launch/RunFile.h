@@ -29,10 +29,22 @@ struct RunStart {
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.0f / 3.0f;
   int targetFrameRate = -1;
+  bool paused = false;
+  bool focused = true;
+};
+
+// An outside event the game saw before the frame's input: "pause" or "focus" with its new
+// state, or a background timer's tick ("tick", its source's name in what).
+struct OutsideEvent {
+  std::string kind;
+  std::string what;
+  int value = 0;
+  bool operator==(const OutsideEvent&) const = default;
 };
 
 struct RunFrame {
   long long nanos = 0;  // the frame's length on the engine's clock
+  std::vector<OutsideEvent> outside;
   std::vector<engine::InputState::Event> input;
 };
 
