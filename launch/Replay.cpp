@@ -66,7 +66,8 @@ bool HandedBack() {
 
 }  // namespace
 
-ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshots) {
+ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshots,
+                     const std::string& shotPrefix) {
   const Games::CatalogueEntry* game = GameOf(run);
   if (!game) throw RunFileError(fmt::format("this app does not carry game '{}'", run.game));
   engine::EngineOptions options;
@@ -103,7 +104,7 @@ ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshot
     engine.Step();
     if (!screenshots.empty() && engine.GetTime().unscaledTime - lastShot >= 1.0) {
       lastShot = engine.GetTime().unscaledTime;
-      engine::Renderer::Current().SavePng(screenshots / fmt::format("{:04d}-replay.png", ++shot));
+      engine::Renderer::Current().SavePng(screenshots / fmt::format("{}{:04d}.png", shotPrefix, ++shot));
     }
   }
   return {engine.Prefs().GetInt(Shell::Keys::kPreviousGameScore), HandedBack()};
@@ -115,7 +116,7 @@ int RunReplays(const std::vector<std::filesystem::path>& files,
   for (const auto& file : files) {
     try {
       const RunFile run = RunFile::Read(file);
-      const ReplayOutcome outcome = Replay(run, screenshots);
+      const ReplayOutcome outcome = Replay(run, screenshots, file.stem().string() + "-");
       const bool verified = outcome.handedBack && outcome.score == run.score;
       out << fmt::format("replay {}: game {}, match {}, score {} (recorded {}): {}\n",
                          file.string(), run.game, run.matchId, outcome.score, run.score,

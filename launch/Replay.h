@@ -18,7 +18,9 @@ struct ReplayOutcome {
 // no sign-in, no portal; the game's scene alone, started from the recorded time, seeds and
 // stored values and fed the recorded frames. Throws RunFileError for a game this app does not
 // carry or a run of another app version.
-ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshots = {});
+// With screenshots, a PNG a second of the match there, named shotPrefix and its number.
+ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshots = {},
+                     const std::string& shotPrefix = "replay-");
 
 // `tolvane replay FILE...`: a line per file; 0 when every file verified, 1 when one did not,
 // 2 when one could not be replayed.

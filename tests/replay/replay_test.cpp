@@ -133,6 +133,11 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
     EXPECT_THAT(said.err, ::testing::HasSubstr(c.says));
     EXPECT_EQ(std::count(said.err.begin(), said.err.end(), '\n'), 1) << said.err;
   }
+  std::ostringstream out, err;
+  EXPECT_EQ(Launch::RunReplays({good}, root / "shots", out, err), 0) << err.str();
+  EXPECT_GT(std::distance(fs::directory_iterator(root / "shots"), {}), 0)
+      << "a replay with screenshots shows its match";
+
   const Said missing = ReplayFiles({root / "nowhere.json"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_THAT(missing.err, ::testing::HasSubstr("nowhere.json: cannot be read"));
