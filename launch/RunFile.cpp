@@ -12,6 +12,11 @@ namespace {
 using nlohmann::json;
 using Event = engine::InputState::Event;
 constexpr int kLastKind = static_cast<int>(Event::Kind::TouchCancel);
+// Bounds that keep a hostile file from exhausting memory or overflowing the clock: two days of
+// frames at 60 a second, an hour a frame, a year of clock before the match.
+constexpr long long kMostFrames = 10'000'000;
+constexpr long long kLongestFrameNanos = 3'600'000'000'000;
+constexpr long long kLatestStartNanos = 31'536'000'000'000'000;
 
 json PrefToJson(const engine::PreferenceValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
@@ -72,7 +77,8 @@ std::vector<RunFrame> FramesFromJson(const json& lengths, const json& input) {
   for (const json& run : lengths) {
     const auto count = run.at(1).get<long long>();
     const auto nanos = run.at(0).get<long long>();
-    if (count < 0 || nanos < 0 || frames.size() + count > 100'000'000)
+    if (count < 0 || nanos < 0 || nanos > kLongestFrameNanos ||
+        static_cast<long long>(frames.size()) + count > kMostFrames)
       throw RunFileError("a frame length is out of range");
     frames.resize(frames.size() + static_cast<std::size_t>(count), RunFrame{nanos, {}});
   }
@@ -99,6 +105,8 @@ json StartToJson(const RunStart& start) {
 RunStart StartFromJson(const json& value) {
   RunStart start;
   start.clockNanos = value.at("clock_ns").get<long long>();
+  if (start.clockNanos < 0 || start.clockNanos > kLatestStartNanos)
+    throw RunFileError("the start time is out of range");
   start.time = value.at("time").get<double>();
   start.fixedTime = value.at("fixed_time").get<double>();
   start.frameCount = value.at("frame_count").get<int>();

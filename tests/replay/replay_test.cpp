@@ -109,6 +109,10 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
   otherGame["game"] = "chess";
   auto noFrames = Json(good);
   noFrames.erase("frame_lengths_ns");
+  auto longFrame = Json(good);
+  longFrame["frame_lengths_ns"] = {{1'000'000'000'000'000'000LL, 3}};
+  auto manyFrames = Json(good);
+  manyFrames["frame_lengths_ns"] = {{16'666'667, 4'000'000'000LL}};
   auto badEvent = Json(good);
   badEvent["input"] = {{0, 99, 0, 1.0, 1.0}};
   const struct {
@@ -123,6 +127,8 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
       {"game.json", otherGame.dump(), "does not carry game 'chess'"},
       {"frames.json", noFrames.dump(), "not a run file"},
       {"event.json", badEvent.dump(), "out of range"},
+      {"long.json", longFrame.dump(), "out of range"},
+      {"many.json", manyFrames.dump(), "out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
