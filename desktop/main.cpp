@@ -12,6 +12,7 @@
 #include "launch/DevelopmentAccount.h"
 #include "launch/HeadlessRoad.h"
 #include "launch/Launcher.h"
+#include "launch/Replay.h"
 #include "services/settings/Settings.h"
 
 namespace {
@@ -75,7 +76,17 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", window.frames, "Window: frames to run before closing")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--verbose", verbose, "Echo the engine log to stderr");
+  std::vector<std::filesystem::path> runFiles;
+  std::filesystem::path replayShots;
+  CLI::App* replay = cli.add_subcommand("replay", "Re-play recorded matches and verify their scores");
+  replay->add_option("files", runFiles, "Run files (from <data folder>/runs)")->required();
+  replay->add_option("--screenshots", replayShots, "A PNG per second of the replayed match");
   CLI11_PARSE(cli, argc, argv);
+
+  if (replay->parsed()) {
+    Launch::Launcher::EchoLog(verbose, false);
+    return Launch::RunReplays(runFiles, replayShots, std::cout, std::cerr);
+  }
 
   if (!headless && !desktop::OpenDisplay()) {
     std::cerr << "tolvane: no display; playing the road of a match headless\n";

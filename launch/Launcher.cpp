@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "launch/DevelopmentAccount.h"
 #include "launch/EmbeddedPlatform.h"
+#include "launch/MatchRecorder.h"
 #include "server/PlatformServer.h"
 #include "services/Services.h"
 
@@ -37,10 +38,14 @@ Launcher::Launcher(LaunchOptions options)
   engineOptions.clock = options.clock;
   engineOptions.seed = options.seed;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
+  recorder_ = std::make_unique<MatchRecorder>(
+      *engine_, data_.Data() / "runs",
+      options.clock == engine::Clock::Mode::Manual ? std::optional(options.seed) : std::nullopt);
 }
 
 // The engine goes first: it closes its connections to the platform, which can then stop at once.
 Launcher::~Launcher() {
+  recorder_.reset();
   engine_.reset();
   platform_.reset();
 }

@@ -24,6 +24,8 @@ struct LaunchOptions {
   std::string apiHost;               // the platform to use; empty: the settings', else embedded
   std::filesystem::path dataFolder;  // empty: a fresh temporary one, removed afterwards
   engine::Clock::Mode clock = engine::Clock::Mode::Manual;
+  // With the manual clock, also the seed each match's follows from; with the wall clock every
+  // match gets a fresh one.
   std::uint32_t seed = 0;
 };
 
@@ -31,6 +33,8 @@ struct LaunchOptions {
 // start the whole app: the settings pointed at a platform (the embedded one, started here with
 // its database in the data folder, when none is named), the engine on the data folder's
 // layout, and the app's start. A front end swaps its services in between.
+class MatchRecorder;
+
 class Launcher {
  public:
   explicit Launcher(LaunchOptions options);
@@ -42,6 +46,8 @@ class Launcher {
   const services::Settings& Settings() const { return settings_; }
   const DataFolder& Data() const { return data_; }
   bool UsesEmbeddedPlatform() const { return embedded_; }
+  // Every match played writes its run file under <data folder>/runs.
+  const MatchRecorder& Recorder() const { return *recorder_; }
 
   void StartApp() { StartOnCurrentEngine(settings_); }
 
@@ -61,6 +67,7 @@ class Launcher {
   bool embedded_ = false;
   std::size_t logLinesBefore_ = 0;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<MatchRecorder> recorder_;
 };
 
 }  // namespace Launch

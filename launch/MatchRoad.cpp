@@ -83,14 +83,13 @@ MatchRoad::~MatchRoad() = default;
 bool MatchRoad::Step() {
   if (stage_ != Stage::Done) Advance();
   if (stage_ == Stage::Done) return false;
-  if (HandBackOnItsWay()) {
-    engine::WebRequests::Current().Pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return true;
-  }
+  // A frame spent waiting on the platform takes no time, so that how long the platform took
+  // never shows in the game time a match starts at, and a seed repeats a run.
+  const bool waits = WaitsOnPlatform();
+  if (waits) engine_.GetClock().SetNextFrame(0);
   engine_.Step();
   // Frames while the platform takes its time need not spin as fast as they can.
-  if (WaitsOnPlatform()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (waits) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::string scene = ActiveScene();
   if (scene != lastScene_) {
     lastScene_ = scene;
@@ -108,15 +107,13 @@ bool MatchRoad::WaitsOnPlatform() const {
     return awaitingSignIn_ || listPending;
   }
   if (stage_ != Stage::Portal && stage_ != Stage::HandBack) return false;
+  // The hand-back does not wait for its reply, and headless frames run faster than real time:
+  // the platform gets to take the score before the portal comes back, as it would for a player.
+  if (stage_ == Stage::HandBack && engine::WebRequests::Current().InFlightCount() > 0 &&
+      StageWallSeconds() <= options_.platformSeconds)
+    return true;
   const auto view = PortalView();
   return view && view->IsLoading();
-}
-
-// The hand-back does not wait for its reply, and headless frames run faster than real time: the
-// platform gets to take the score before the portal comes back, as it would for a player.
-bool MatchRoad::HandBackOnItsWay() const {
-  return stage_ == Stage::HandBack && engine::WebRequests::Current().InFlightCount() > 0 &&
-         StageWallSeconds() <= options_.platformSeconds;
 }
 
 double MatchRoad::StageSeconds() const {

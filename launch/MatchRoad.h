@@ -69,7 +69,6 @@ class MatchRoad {
   bool WaitsOnPlatform() const;
   double StageSeconds() const;
   double StageWallSeconds() const;
-  bool HandBackOnItsWay() const;
 
   engine::Engine& engine_;
   Options options_;

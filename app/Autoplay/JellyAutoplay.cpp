@@ -50,6 +50,7 @@ bool NextOpening(const engine::GameObject& jelly, Opening& found) {
 }  // namespace
 
 void JellyAutoplay::Step() {
+  ++steps_;
   engine::GameObject* jelly = engine::GameObject::FindWithTag(JellyTags::kPlayer);
   const auto* shape = jelly ? jelly->GetComponent<Games::Jelly::JPlayerScale>() : nullptr;
   if (!shape) {
@@ -60,14 +61,14 @@ void JellyAutoplay::Step() {
     // The game is on once the start panel has gone; until then, tap now and then.
     if (!Find(JellyNames::kStartPanel)) {
       StartPlayTime();
-    } else if (engine::Time::FrameCount() % kTapEvery == 0) {
+    } else if (steps_ % kTapEvery == 0) {
       TapNamed(JellyNames::kStartButton);
     }
     return;
   }
   if (OutOfPlayTime()) {
     Hold(false, false);
-    if (engine::Time::FrameCount() % kTapEvery == 0) TapNamed(JellyNames::kHomeButton);
+    if (steps_ % kTapEvery == 0) TapNamed(JellyNames::kHomeButton);
     return;
   }
   Reshape(*jelly, *shape);

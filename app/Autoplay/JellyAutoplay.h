@@ -26,6 +26,8 @@ class JellyAutoplay final : public AutoplayDriver {
   void Reshape(const engine::GameObject& jelly, const Games::Jelly::JPlayerScale& shape);
   void Hold(bool narrower, bool wider);
 
+  // Its own count, so that its taps do not hang on how many frames came before the match.
+  long long steps_ = 0;
   bool holdingW_ = false;
   bool holdingS_ = false;
 };

@@ -35,7 +35,7 @@ double WallSeconds() {
 }  // namespace
 
 void Engine::AdvanceTime() {
-  if (clock_->GetMode() == Clock::Mode::Manual) clock_->Advance(FrameTime());
+  if (clock_->GetMode() == Clock::Mode::Manual) clock_->AdvanceFrame(FrameTime());
   const double now = clock_->Now();
   const double realDelta = now - time_.unscaledTime;
   time_.unscaledDeltaTime = static_cast<float>(realDelta);

@@ -66,17 +66,30 @@ RandomGenerator& Random::Generator() {
   return generator;
 }
 
-Guid Guid::NewGuid() {
-  static thread_local std::random_device device;
+namespace {
+
+template <typename Source>
+Guid GuidFrom(Source&& next) {
   Guid guid;
   for (std::size_t i = 0; i < guid.bytes.size(); i += 4) {
-    const std::uint32_t word = device();
+    const std::uint32_t word = next();
     for (std::size_t j = 0; j < 4; ++j)
       guid.bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
   }
   guid.bytes[6] = static_cast<std::uint8_t>((guid.bytes[6] & 0x0F) | 0x40);  // version 4
   guid.bytes[8] = static_cast<std::uint8_t>((guid.bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   return guid;
+}
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+  static thread_local std::random_device device;
+  return GuidFrom([] { return static_cast<std::uint32_t>(device()); });
+}
+
+Guid Guid::NewGuid(RandomGenerator& source) {
+  return GuidFrom([&] { return source.NextUInt(); });
 }
 
 std::string Guid::ToString() const {

@@ -43,11 +43,13 @@ struct Random {
 };
 
 // Random 128-bit identifiers from the operating system's entropy, never from the game seed:
-// ids must differ between replays of the same run.
+// ids must differ between replays of the same run. Game logic that only wants random bits in
+// this shape (an order by identifier) draws them from a seeded generator instead.
 struct Guid {
   std::array<std::uint8_t, 16> bytes{};
 
   static Guid NewGuid();
+  static Guid NewGuid(RandomGenerator& source);
   std::string ToString() const;  // "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx"
   bool operator==(const Guid&) const = default;
 };

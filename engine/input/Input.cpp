@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/app/Engine.h"
 
@@ -37,7 +38,56 @@ void InputState::Sample() {
     touch.deltaPosition = {};
   }
   touchedThisFrame_.clear();
-  while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+  applied_.clear();
+  while (!queue_.empty() && Apply(queue_.front())) {
+    applied_.push_back(queue_.front());
+    queue_.pop_front();
+  }
+  DeliverOutside();
+}
+
+void InputState::PostOutside(const std::string& source) {
+  std::lock_guard lock(outsideMutex_);
+  if (!replaying_) outsidePosted_.push_back(source);
+}
+
+void InputState::InjectOutside(const std::string& source) {
+  std::lock_guard lock(outsideMutex_);
+  outsidePosted_.push_back(source);
+}
+
+void InputState::SetReplaying(bool replaying) {
+  std::lock_guard lock(outsideMutex_);
+  replaying_ = replaying;
+}
+
+int InputState::OnOutside(std::string source, std::function<void()> handler) {
+  outsideListeners_.push_back({nextOutsideListener_, std::move(source), std::move(handler)});
+  return nextOutsideListener_++;
+}
+
+void InputState::RemoveOutside(int listener) {
+  std::erase_if(outsideListeners_, [&](const auto& entry) { return entry.id == listener; });
+}
+
+void InputState::DeliverOutside() {
+  {
+    std::lock_guard lock(outsideMutex_);
+    outsideApplied_ = std::exchange(outsidePosted_, {});
+  }
+  for (const std::string& source : outsideApplied_) {
+    // A handler may add or remove listeners: those removed meanwhile are not called.
+    std::vector<int> ids;
+    for (const auto& listener : outsideListeners_)
+      if (listener.source == source) ids.push_back(listener.id);
+    for (const int id : ids) {
+      const auto found = std::find_if(outsideListeners_.begin(), outsideListeners_.end(),
+                                      [&](const auto& entry) { return entry.id == id; });
+      if (found == outsideListeners_.end()) continue;
+      const auto handler = found->handler;
+      handler();
+    }
+  }
 }
 
 bool InputState::Press(ButtonState& state, bool pressed) {

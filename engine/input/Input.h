@@ -2,7 +2,10 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,24 @@ class InputState {
  public:
   static constexpr int kMouseButtons = 3;
 
+  // One injected event, as the frame loop applies it.
+  struct Event {
+    enum class Kind {
+      KeyDown,
+      KeyUp,
+      MouseDown,
+      MouseUp,
+      MouseMove,
+      TouchBegin,
+      TouchMove,
+      TouchEnd,
+      TouchCancel
+    };
+    Kind kind;
+    int code = 0;
+    Vector2 position;
+  };
+
   // Injection.
   void PressKey(KeyCode key) { Queue({Event::Kind::KeyDown, static_cast<int>(key)}); }
   void ReleaseKey(KeyCode key) { Queue({Event::Kind::KeyUp, static_cast<int>(key)}); }
@@ -51,8 +72,22 @@ class InputState {
   void PointerMove(Vector2 position);
   void PointerUp(Vector2 position);
 
+  void Inject(const Event& event) { Queue(event); }
+
+  // Outside events (a background timer's tick), posted from any thread by the name of their
+  // source and handled on the main thread as the next frame's input is sampled, so that a
+  // recording holds them on their frame. A replay drops the posts and injects the recorded ones.
+  void PostOutside(const std::string& source);
+  void InjectOutside(const std::string& source);
+  void SetReplaying(bool replaying);
+  int OnOutside(std::string source, std::function<void()> handler);
+  void RemoveOutside(int listener);
+  const std::vector<std::string>& OutsideThisFrame() const { return outsideApplied_; }
+
   // Called by the frame loop.
   void Sample();
+  // The events the last Sample applied, in order: what a recording of the frame keeps.
+  const std::vector<Event>& AppliedThisFrame() const { return applied_; }
 
   // Queries.
   bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
@@ -77,22 +112,6 @@ class InputState {
   const std::vector<Touch>& Touches() const { return touches_; }
 
  private:
-  struct Event {
-    enum class Kind {
-      KeyDown,
-      KeyUp,
-      MouseDown,
-      MouseUp,
-      MouseMove,
-      TouchBegin,
-      TouchMove,
-      TouchEnd,
-      TouchCancel
-    };
-    Kind kind;
-    int code = 0;
-    Vector2 position;
-  };
   struct ButtonState {
     bool held = false, down = false, up = false;
   };
@@ -106,7 +125,21 @@ class InputState {
   const ButtonState* Button(std::string_view name) const;
   Touch* FindTouch(int finger);
 
+  void DeliverOutside();
+
   std::deque<Event> queue_;
+  std::vector<Event> applied_;
+  struct OutsideListener {
+    int id;
+    std::string source;
+    std::function<void()> handler;
+  };
+  std::mutex outsideMutex_;
+  std::vector<std::string> outsidePosted_;  // guarded by outsideMutex_
+  bool replaying_ = false;                  // guarded by outsideMutex_
+  std::vector<std::string> outsideApplied_;
+  std::vector<OutsideListener> outsideListeners_;
+  int nextOutsideListener_ = 1;
   std::array<ButtonState, static_cast<std::size_t>(KeyCode::Count)> keys_{};
   std::array<ButtonState, kMouseButtons> mouse_{};
   Vector2 mousePosition_;

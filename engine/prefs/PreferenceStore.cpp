@@ -177,3 +177,15 @@ void PreferenceStore::Load(const std::vector<StoredPreference>& rows) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::map<std::string, PreferenceValue> PreferenceStore::PlainValues() const {
+  std::map<std::string, PreferenceValue> plain;
+  for (const auto& [key, value] : values_) {
+    if (!secrets_.contains(key)) plain.emplace(key, value);
+  }
+  return plain;
+}
+
+}  // namespace engine

@@ -34,6 +34,8 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   bool HasKey(std::string_view key) const;
+  // Every value but the secrets: the state a recorded run starts from.
+  std::map<std::string, PreferenceValue> PlainValues() const;
   void DeleteKey(std::string_view key);
   void DeleteAll();  // secrets included
   void Save();       // a no-op when nothing changed

@@ -6,14 +6,14 @@
 namespace engine {
 namespace {
 
-double SteadySeconds() {
+long long SteadyNanos() {
   using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-Clock::Clock(Mode mode) : mode_(mode), wallStart_(SteadySeconds()) {}
+Clock::Clock(Mode mode) : mode_(mode), wallStartNanos_(SteadyNanos()) {}
 
 Clock::~Clock() {
   std::unique_lock lock(mutex_);
@@ -22,10 +22,22 @@ Clock::~Clock() {
   settled_.wait(lock, [&] { return alarms_.empty(); });
 }
 
-double Clock::Now() const {
-  if (mode_ == Mode::Wall) return SteadySeconds() - wallStart_;
+long long Clock::NowNanos() const {
+  if (mode_ == Mode::Wall) return SteadyNanos() - wallStartNanos_;
   std::lock_guard lock(mutex_);
-  return ManualNow();
+  return manualNanos_;
+}
+
+void Clock::AdvanceFrame(double seconds) {
+  const long long nanos = nextFrame_.value_or(std::llround(seconds * 1e9));
+  nextFrame_.reset();
+  AdvanceNanos(nanos);
+}
+
+void Clock::StartAt(long long nanos) {
+  if (mode_ != Mode::Manual) return;
+  std::lock_guard lock(mutex_);
+  manualNanos_ = nanos;
 }
 
 bool Clock::Settled() const {
@@ -35,10 +47,10 @@ bool Clock::Settled() const {
   return true;
 }
 
-void Clock::Advance(double seconds) {
+void Clock::AdvanceNanos(long long nanos) {
   if (mode_ != Mode::Manual) return;
   std::unique_lock lock(mutex_);
-  manualNanos_ += std::llround(seconds * 1e9);
+  manualNanos_ += nanos;
   changed_.notify_all();
   settled_.wait(lock, [&] { return Settled(); });
 }
@@ -55,7 +67,7 @@ bool Clock::WaitForAlarm(AlarmId id) {
   if (mode_ == Mode::Wall) {
     const auto until = std::chrono::steady_clock::time_point(
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(wallStart_ + alarm.deadline)));
+            std::chrono::nanoseconds(wallStartNanos_) + std::chrono::duration<double>(alarm.deadline)));
     changed_.wait_until(lock, until, [&] { return alarm.cancelled; });
   } else {
     changed_.wait(lock, [&] { return alarm.cancelled || ManualNow() >= alarm.deadline; });

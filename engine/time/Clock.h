@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -23,10 +25,19 @@ class Clock {
   Clock& operator=(const Clock&) = delete;
 
   Mode GetMode() const { return mode_; }
-  double Now() const;
+  // Whole nanoseconds in both modes, so a recorded frame length replays bit for bit.
+  double Now() const { return static_cast<double>(NowNanos()) * 1e-9; }
+  long long NowNanos() const;
 
   // Manual clocks only: moves time forward and waits until no alarm is due or being handled.
-  void Advance(double seconds);
+  void Advance(double seconds) { AdvanceNanos(std::llround(seconds * 1e9)); }
+  void AdvanceNanos(long long nanos);
+  // The frame loop's step: the length set for this frame if one was, else the given one.
+  void AdvanceFrame(double seconds);
+  // Manual clocks only: the next frame's length, once (a replay, a frame that waits).
+  void SetNextFrame(long long nanos) { nextFrame_ = nanos; }
+  // Manual clocks only, before any alarm: where time starts (a replay starts where its run did).
+  void StartAt(long long nanos);
 
   // Alarms, for threads that wait on this clock. Set an alarm before starting the thread that
   // waits for it, so that no Advance can slip past it.
@@ -53,7 +64,8 @@ class Clock {
   // Whole nanoseconds, so that n frames of 1/n s always add up to at least a second.
   long long manualNanos_ = 0;
   double ManualNow() const { return static_cast<double>(manualNanos_) * 1e-9; }
-  double wallStart_;
+  long long wallStartNanos_;
+  std::optional<long long> nextFrame_;
   std::map<AlarmId, Alarm> alarms_;
   AlarmId nextAlarm_ = 1;
 };

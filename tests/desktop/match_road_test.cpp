@@ -1,10 +1,13 @@
 // The road of a match in the window, as a player takes it with a mouse: the sign-in screen, the
 // Google dialog, the real portal page of a tolvane-server in WebKit and its Play button, the
-// game drawn in the game view, and the portal again showing the match's score.
+// game drawn in the game view, and the portal again showing the match's score; the match's run
+// file, of the window's uneven frames, replays to the same score.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "launch/MatchRecorder.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/Screenshot.h"
 #include "tests/desktop/XTestInput.h"
@@ -50,7 +54,23 @@ struct RoadGame {
 class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_testing::DesktopTest>,
                              public testing::WithParamInterface<RoadGame> {
  protected:
-  DesktopMatchRoadTest() : PlatformTestOn(kPlayer) { StartApp(); }
+  DesktopMatchRoadTest() : PlatformTestOn(kPlayer) {
+    recorder = std::make_unique<Launch::MatchRecorder>(Engine(), Artefact("runs"), std::nullopt);
+    StartApp();
+  }
+
+  // What `tolvane replay` says of a run file, and whether it exited 0.
+  static std::pair<bool, std::string> Replayed(const std::filesystem::path& file) {
+    const std::string path = file.string();
+    const gchar* argv[] = {TOLVANE_EXECUTABLE, "replay", path.c_str(), nullptr};
+    gchar* out = nullptr;
+    gint status = -1;
+    const bool ran = g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_DEFAULT,
+                                  nullptr, nullptr, &out, nullptr, &status, nullptr);
+    std::string said = out ? out : "";
+    g_free(out);
+    return {ran && g_spawn_check_wait_status(status, nullptr), said};
+  }
 
   bool Reaches(std::string_view scene, double wallSeconds = 20) {
     return RunUntil([&] { return ActiveScene() == scene; }, wallSeconds);
@@ -120,6 +140,9 @@ class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_test
     RunUntil([&] { return answer->done; }, 10);
     return answer->text;
   }
+
+  // Made before the app's scenes, so that the game's is recorded; gone before the engine.
+  std::unique_ptr<Launch::MatchRecorder> recorder;
 };
 
 TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
@@ -181,6 +204,14 @@ TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   ASSERT_NE(portal, nullptr);
   EXPECT_EQ(Evaluate(portal, "document.getElementById('finished-score')?.textContent ?? ''"),
             std::to_string(score));
+
+  ASSERT_FALSE(recorder->Written().empty());
+  const auto [verified, said] = Replayed(recorder->Written().back());
+  EXPECT_TRUE(verified) << said;
+  EXPECT_THAT(said, testing::HasSubstr(std::string("game ") + game.key));
+  EXPECT_THAT(said, testing::HasSubstr(fmt::format("score {} (recorded {}): verified", score,
+                                                   score)));
+  std::filesystem::remove(recorder->Written().back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DesktopMatchRoadTest,

@@ -56,8 +56,7 @@ void Vantor_EnumeratorExtensions::LogPick(int index, std::size_t length) {
 }
 
 std::uint32_t Vantor_EnumeratorExtensions::FreshSeed() {
-  const auto bytes = engine::Guid::NewGuid().bytes;
-  return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24);
+  return engine::Random::Generator().NextUInt();
 }
 
 }  // namespace Support::Extensions

@@ -62,11 +62,11 @@ struct Vantor_EnumeratorExtensions {
     return {std::ranges::next(std::ranges::begin(source), skipped), std::ranges::end(source)};
   }
 
-  // A new order, by a fresh random 128-bit identifier per element.
+  // A new order, by a random 128-bit identifier per element from the engine's seeded generator.
   template <std::ranges::range R>
   static std::vector<ElementOf<R>> Shuffle(const R& source) {
     std::vector<std::pair<engine::Guid, ElementOf<R>>> tagged;
-    for (const auto& element : source) tagged.emplace_back(engine::Guid::NewGuid(), element);
+    for (const auto& element : source) tagged.emplace_back(engine::Guid::NewGuid(engine::Random::Generator()), element);
     std::ranges::sort(tagged, {}, [](const auto& pair) { return pair.first.bytes; });
     std::vector<ElementOf<R>> shuffled;
     for (auto& pair : tagged) shuffled.push_back(std::move(pair.second));

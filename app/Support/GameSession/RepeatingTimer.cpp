@@ -1,30 +1,37 @@
 #include "app/Support/GameSession/RepeatingTimer.h"
 
+#include "engine/app/Engine.h"
+
 namespace Support::GameSession {
 
-RepeatingTimer::RepeatingTimer(engine::Clock& clock, double intervalSeconds,
+RepeatingTimer::RepeatingTimer(std::string source, engine::Engine& engine, double intervalSeconds,
                                std::function<void()> tick)
-    : clock_(clock), interval_(intervalSeconds), tick_(std::move(tick)) {}
+    : source_(std::move(source)), engine_(engine), interval_(intervalSeconds),
+      tick_(std::move(tick)) {
+  listener_ = engine_.GetInput().OnOutside(source_, [this] { Tick(); });
+}
+
+RepeatingTimer::~RepeatingTimer() {
+  Stop();
+  engine_.GetInput().RemoveOutside(listener_);
+}
 
 void RepeatingTimer::Start() {
-  std::lock_guard lock(mutex_);
-  if (timer_) return;
-  timer_ = std::make_unique<engine::BackgroundTimer>(clock_, interval_, true, tick_);
+  if (running_) return;
+  timer_.reset();
+  running_ = true;
+  timer_ = std::make_unique<engine::BackgroundTimer>(
+      engine_.GetClock(), interval_, true, [this] { engine_.GetInput().PostOutside(source_); });
 }
 
 void RepeatingTimer::Stop() {
-  std::unique_ptr<engine::BackgroundTimer> stopped;
-  {
-    std::lock_guard lock(mutex_);
-    stopped = std::move(timer_);
-  }
-  // Outside the lock: stopping waits for a tick under way, which may itself call Stop.
-  stopped.reset();
+  running_ = false;
+  timer_.reset();
 }
 
-bool RepeatingTimer::IsRunning() const {
-  std::lock_guard lock(mutex_);
-  return timer_ != nullptr;
+// On the main thread; a tick posted before a stop is dropped.
+void RepeatingTimer::Tick() {
+  if (running_) tick_();
 }
 
 }  // namespace Support::GameSession

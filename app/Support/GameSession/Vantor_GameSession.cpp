@@ -36,7 +36,7 @@ Vantor_GameSession& Vantor_GameSession::Instance() {
 }
 
 Vantor_GameSession::Vantor_GameSession()
-    : _pauseTimer(engine::Engine::Current().GetClock(), 1.0, [this] { HandlePauseTimer(); }) {
+    : _pauseTimer("pause-timer", engine::Engine::Current(), 1.0, [this] { HandlePauseTimer(); }) {
   if (const engine::TextAsset* asset = engine::Resources::LoadText(InputFilePath))
     _rawConfigInput = std::string(asset->text);
   else

@@ -19,8 +19,8 @@ class Vantor_GameSession {
   static constexpr const char* InputFilePath = "Configurations/session_config";
   static constexpr int MaxPauseTime = 10;
 
-  // Raised on the timer thread when the quota is found used up: listeners must not touch
-  // scene objects.
+  // Raised when the quota is found used up, on the main thread: the timer's ticks reach it as
+  // outside events of a frame, so that a recorded match replays them on the same frame.
   static inline engine::Event<> OnPauseTimerEnd;
 
   // Made on first use by the current engine and kept for its whole life.
