@@ -1,5 +1,6 @@
-// A headless `tolvane` maps no GTK or WebKit library, with --headless under a display and with
-// no display at all: the window's libraries belong to tolvane-window alone.
+// A headless `tolvane` maps no GTK, WebKit or SDL library (SDL brings most of the X and Wayland
+// ones), with --headless under a display and with no display at all: the window's libraries and
+// the sound device's belong to tolvane-window alone.
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -70,7 +71,7 @@ std::set<std::string> MappedLibraries(pid_t pid) {
   return names;
 }
 
-TEST(HeadlessLibrariesTest, AHeadlessRunMapsNoGtkOrWebKitLibrary) {
+TEST(HeadlessLibrariesTest, AHeadlessRunMapsNoWindowOrSoundDeviceLibrary) {
   const fs::path scratch =
       fs::temp_directory_path() / ("tolvane-libraries-" + std::to_string(getpid()));
   struct Case {
@@ -91,14 +92,14 @@ TEST(HeadlessLibrariesTest, AHeadlessRunMapsNoGtkOrWebKitLibrary) {
     ASSERT_TRUE(platform.Accept(30'000)) << "the app never asked the platform";
     const auto mapped = MappedLibraries(app.Pid());
     ASSERT_THAT(mapped, testing::Contains(testing::StartsWith("libcurl")));  // the app's own
-    std::vector<std::string> window;
+    std::vector<std::string> unwanted;
     for (const auto& name : mapped) {
       for (const char* library :
-           {"libgtk", "libgdk", "libwebkit", "libjavascriptcore", "libsoup"}) {
-        if (name.starts_with(library)) window.push_back(name);
+           {"libgtk", "libgdk", "libwebkit", "libjavascriptcore", "libsoup", "libSDL2"}) {
+        if (name.starts_with(library)) unwanted.push_back(name);
       }
     }
-    EXPECT_THAT(window, testing::IsEmpty());
+    EXPECT_THAT(unwanted, testing::IsEmpty());
     platform.CloseConnections();
   }
   fs::remove_all(scratch);
