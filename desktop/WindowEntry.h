@@ -4,7 +4,7 @@
 
 // The window's side of the tolvane command line. Two forms link against the one entry point:
 // in `tolvane-window` they run the window in the process (GTK, WebKit); in `tolvane` they hand
-// the run over to `tolvane-window`, so that a headless run never loads GTK, WebKit or X.
+// the run over to `tolvane-window`, so that a headless run never loads GTK, WebKit or SDL.
 namespace desktop {
 
 struct WindowOptions {
