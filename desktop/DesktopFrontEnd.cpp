@@ -6,6 +6,7 @@
 
 #include "desktop/DesktopServices.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -17,7 +18,7 @@ DesktopFrontEnd::DesktopFrontEnd(engine::Engine& engine,
   auto& renderer = engine::Renderer::Current();
   renderer.SetRenderEveryFrame(true);
   renderer.SetFrameListener([this](const engine::Texture2D& frame) { window_.Game().Show(frame); });
-  if (!engine::AudioSystem::Current().UseDevice()) {
+  if (!engine::AudioSystem::Current().UseDevice(engine::SdlAudioBackend::Open())) {
     engine::Log::Warning("No sound device could be opened; the app stays silent");
   }
   UseDesktopServices(window_, developmentAccount);

@@ -1,62 +1,20 @@
 // The tolvane executable: the app in a desktop window, or, with --headless or when there is no
 // display, the whole road of a match played headless as a player would, reported match by match.
-#include <glib.h>
-
+// The entry point of both `tolvane` and `tolvane-window` (desktop/WindowEntry.h).
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
-#include "desktop/DesktopEnvironment.h"
-#include "desktop/DesktopFrontEnd.h"
-#include "engine/app/Engine.h"
-#include "launch/DevelopmentAccount.h"
+#include "desktop/WindowEntry.h"
 #include "launch/HeadlessRoad.h"
 #include "launch/Launcher.h"
 #include "launch/Replay.h"
-#include "services/settings/Settings.h"
-
-namespace {
-
-struct WindowOptions {
-  int frames = -1;  // until the window closes
-};
-
-gboolean NoteClosed(GtkWindow*, gpointer closed) {
-  *static_cast<bool*>(closed) = true;
-  return FALSE;  // the window's own handler quits the app
-}
-
-// 0 when the player closed the window or the app quit as asked; 1, saying why, when the app
-// gave up on its own after an error.
-int RunWindow(const Launch::HeadlessRoadOptions& road, const WindowOptions& window) {
-  const auto data = road.dataFolder.empty()
-                        ? std::filesystem::path(g_get_user_data_dir()) / "tolvane"
-                        : road.dataFolder;
-  Launch::Launcher launcher(
-      {services::Settings::Load(road.settings), road.apiHost, data, engine::Clock::Mode::Wall});
-  engine::Engine& engine = launcher.Engine();
-  desktop::DesktopFrontEnd frontEnd(engine, Launch::DevelopmentAccount::Read(launcher.Settings()));
-  bool closedByPlayer = window.frames >= 0;
-  g_signal_connect(frontEnd.Window().Window(), "close-request", G_CALLBACK(NoteClosed),
-                   &closedByPlayer);
-  launcher.StartApp();
-  if (window.frames >= 0) {
-    frontEnd.RunUntil([&] { return engine.GetTime().frameCount >= window.frames; }, 1e9);
-    engine.RequestQuit();
-  }
-  frontEnd.Run();
-  const auto why = launcher.LastError();
-  if (closedByPlayer || !why) return 0;
-  std::cerr << "tolvane: the app quit: " << *why << "\n";
-  return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tolvane: the skill-games tournament hub"};
   Launch::HeadlessRoadOptions road;
-  WindowOptions window;
+  desktop::WindowOptions window;
   bool headless = false;
   bool verbose = false;
   cli.add_flag("--headless", headless, "Play the road of a match without a window and report it");
@@ -88,13 +46,14 @@ int main(int argc, char** argv) {
     return Launch::RunReplays(runFiles, replayShots, std::cout, std::cerr);
   }
 
-  if (!headless && !desktop::OpenDisplay()) {
+  if (!headless && !desktop::FindDisplay()) {
     std::cerr << "tolvane: no display; playing the road of a match headless\n";
     headless = true;
   }
   Launch::Launcher::EchoLog(verbose, !headless);
   try {
-    return headless ? Launch::RunHeadlessRoad(road, std::cout) : RunWindow(road, window);
+    return headless ? Launch::RunHeadlessRoad(road, std::cout)
+                    : desktop::RunWindow(argv, road, window);
   } catch (const std::exception& error) {
     std::cerr << "tolvane: " << error.what() << "\n";
     return 1;

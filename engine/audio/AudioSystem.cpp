@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/app/Engine.h"
-#include "engine/audio/SdlAudioBackend.h"
 
 namespace engine {
 
@@ -24,9 +23,8 @@ AudioSystem::~AudioSystem() {
   Engine::Current().RemoveSystem(updateSystem_);
 }
 
-bool AudioSystem::UseDevice() {
+bool AudioSystem::UseDevice(std::unique_ptr<AudioBackend> device) {
   if (UsesDevice()) return true;
-  auto device = SdlAudioBackend::Open();
   if (!device) return false;
   voices_.clear();
   null_ = nullptr;

@@ -10,7 +10,8 @@
 namespace engine {
 
 // The sound of one engine: its backend, the listener volume and the voices the sources hold.
-// Headless engines play into the null backend; a front end with speakers calls UseDevice().
+// Headless engines play into the null backend; a front end with speakers hands it a device
+// (SdlAudioBackend, a library of its own so that a headless program links no sound system).
 // Made on first use and freed with its engine.
 class AudioSystem {
  public:
@@ -20,9 +21,9 @@ class AudioSystem {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // Switches to the sound device (SDL's dummy driver when none opens). False, keeping the null
-  // backend, when not even that opens. Sounds already playing are cut.
-  bool UseDevice();
+  // Switches to the sound device. False, keeping the null backend, when there is none (the
+  // device did not open). Sounds already playing are cut.
+  bool UseDevice(std::unique_ptr<AudioBackend> device);
   bool UsesDevice() const { return null_ == nullptr; }
   // What the null backend has played, oldest first; empty once the device is in use.
   const std::vector<PlayedSound>& Played() const;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ class AudioDeviceTest : public AudioFixture {
 };
 
 TEST_F(AudioDeviceTest, FailedOpenFallsBackToTheDummyDriverAndSoundsPlay) {
-  ASSERT_TRUE(AudioSystem::Current().UseDevice());
+  ASSERT_TRUE(AudioSystem::Current().UseDevice(SdlAudioBackend::Open()));
   EXPECT_TRUE(AudioSystem::Current().UsesDevice());
   EXPECT_TRUE(Log::Contains("sound goes to SDL's dummy driver"));
   AudioListener::SetVolume(0.5f);
@@ -43,7 +44,7 @@ TEST_F(AudioDeviceTest, FailedOpenFallsBackToTheDummyDriverAndSoundsPlay) {
 
 TEST_F(AudioDeviceTest, EachEngineOpensAndClosesItsOwnDevice) {
   for (int round = 0; round < 3; ++round) {
-    ASSERT_TRUE(AudioSystem::Current().UseDevice()) << "round " << round;
+    ASSERT_TRUE(AudioSystem::Current().UseDevice(SdlAudioBackend::Open())) << "round " << round;
     MakeSource()->Play();
     Frames(2);
     RestartEngine();
