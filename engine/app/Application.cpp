@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include "engine/app/Engine.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,7 @@ int Screen::Height() {
 void Screen::SetResolution(int width, int height) {
   Info().screenWidth = width;
   Info().screenHeight = height;
+  UiRevision::Bump();
 }
 bool Screen::FullScreen() {
   return Info().fullScreen;

@@ -10,6 +10,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,7 @@ Scene& World::CreateScene(std::string name, int buildIndex, std::string key) {
 }
 
 void World::UnloadScene(Scene& scene) {
+  UiRevision::Bump();
   scene.loaded_ = false;
   // Destroy hooks may make new objects in the dying scene; they go with it, a bounded number
   // of rounds, so a hook that always makes one more cannot hang the load.
@@ -118,6 +120,7 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+  UiRevision::Bump();
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
@@ -145,6 +148,7 @@ void World::RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char*
 }
 
 void World::Activate(Behaviour& behaviour) {
+  UiRevision::Bump();
   const Ref<Behaviour> alive = &behaviour;
   if (!behaviour.awoken_) {
     behaviour.awoken_ = true;
@@ -157,6 +161,7 @@ void World::Activate(Behaviour& behaviour) {
 }
 
 void World::Deactivate(Behaviour& behaviour) {
+  UiRevision::Bump();
   routines_.StopAll(behaviour);
   if (!behaviour.wasEnabled_) return;
   behaviour.wasEnabled_ = false;
@@ -166,6 +171,7 @@ void World::Deactivate(Behaviour& behaviour) {
 void World::SetEnabled(Behaviour& behaviour, bool enabled) {
   if (behaviour.enabled_ == enabled) return;
   behaviour.enabled_ = enabled;
+  UiRevision::Bump();
   if (!behaviour.awoken_ || !behaviour.GetGameObject().ActiveInHierarchy()) return;
   if (enabled) {
     Activate(behaviour);
@@ -182,6 +188,7 @@ void World::SetActive(GameObject& object, bool active) {
 }
 
 void World::RefreshActiveInHierarchy(GameObject& root) {
+  UiRevision::Bump();
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   std::vector<Ref<GameObject>> changed;
@@ -244,6 +251,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
     transform.localScale_ = {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
                              ratio(scale.z, parentScale.z)};
   }
+  UiRevision::Bump();
   RefreshActiveInHierarchy(object);
 }
 
@@ -306,6 +314,7 @@ void World::ProcessDestroys(double gameTime) {
 }
 
 void World::DestroyGameObject(GameObject& object) {
+  UiRevision::Bump();
   if (object.destroying_) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
@@ -346,6 +355,7 @@ void World::DestroyGameObject(GameObject& object) {
 }
 
 void World::DestroyComponent(Component& component) {
+  UiRevision::Bump();
   if (dynamic_cast<Transform*>(&component)) {
     throw std::logic_error(
         "Destroying the transform component is not permitted. Destroy the game object instead.");

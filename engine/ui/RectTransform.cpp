@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -23,25 +24,43 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
-const Canvas* RectTransform::DrivingCanvas() const {
+const RectTransform::Cache& RectTransform::Cached() const {
+  const std::uint64_t now = UiRevision::Current();
+  if (cache_.revision == now) return cache_;
   const Canvas* canvas = GetComponent<Canvas>();
-  return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+  cache_.drivingCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+  const Transform* parent = GetTransform().GetParent();
+  cache_.parent = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (cache_.drivingCanvas) {
+    const Vector2 size = cache_.drivingCanvas->RootSize();
+    cache_.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+  } else {
+    const Vector2 parentSize = cache_.parent ? cache_.parent->GetRect().Size() : Vector2{};
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    cache_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  }
+  cache_.revision = now;
+  return cache_;
+}
+
+// Counts the change, so rectangles that depend on this one are worked out again.
+template <typename T>
+void RectTransform::Change(T& field, T value) {
+  Refresh();
+  if (field != value) {
+    field = value;
+    UiRevision::Bump();
+  }
+  Place();
 }
 
 Rect RectTransform::ParentRect() const {
-  const Transform* parent = GetTransform().GetParent();
-  const auto* rect = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
-  return rect ? rect->GetRect() : Rect{};
+  const RectTransform* parent = Cached().parent;
+  return parent ? parent->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const {
-  if (const Canvas* canvas = DrivingCanvas()) {
-    const Vector2 size = canvas->RootSize();
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
-  }
-  const Vector2 parentSize = ParentRect().Size();
-  const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  return Cached().rect;
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -50,8 +69,12 @@ Vector2 RectTransform::ReferencePoint() const {
 }
 
 void RectTransform::Sync() {
+  if (syncedAt_ == UiRevision::Current()) return;
   if (const Canvas* canvas = DrivingCanvas()) {
+    // The root's placement depends on the scale of whatever holds it.
+    for (Transform* t = &GetTransform(); t; t = t->GetParent()) t->uiElement_ = true;
     canvas->PlaceRoot();
+    syncedAt_ = UiRevision::Current();
     return;
   }
   const Vector2 local = XY(GetTransform().LocalPosition());
@@ -63,10 +86,12 @@ void RectTransform::Sync() {
     anchoredPosition_ = local - (parent == placedParent_ ? placedReference_ : ReferencePoint());
   }
   Place();
+  syncedAt_ = UiRevision::Current();
 }
 
 void RectTransform::Place() {
   Transform& transform = GetTransform();
+  transform.uiElement_ = true;
   const Vector2 reference = ReferencePoint();
   const Vector2 local = reference + anchoredPosition_;
   transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
@@ -77,12 +102,10 @@ void RectTransform::Place() {
 }
 
 void RectTransform::Refresh() {
+  if (syncedAt_ == UiRevision::Current()) return;
   std::vector<RectTransform*> chain;
-  for (const Transform* t = &GetTransform(); t; t = t->GetParent()) {
-    auto* rect = t->GetGameObject().GetComponent<RectTransform>();
-    if (!rect) break;
-    chain.push_back(rect);
-  }
+  for (const RectTransform* rect = this; rect; rect = rect->Cached().parent)
+    chain.push_back(const_cast<RectTransform*>(rect));
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
@@ -99,9 +122,7 @@ Vector2 RectTransform::AnchoredPosition() {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-  Refresh();
-  anchoredPosition_ = position;
-  Place();
+  Change(anchoredPosition_, position);
 }
 
 Vector3 RectTransform::AnchoredPosition3D() {
@@ -117,27 +138,19 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-  Refresh();
-  anchorMin_ = anchor;
-  Place();
+  Change(anchorMin_, anchor);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-  Refresh();
-  anchorMax_ = anchor;
-  Place();
+  Change(anchorMax_, anchor);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-  Refresh();
-  pivot_ = pivot;
-  Place();
+  Change(pivot_, pivot);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
-  Refresh();
-  sizeDelta_ = size;
-  Place();
+  Change(sizeDelta_, size);
 }
 
 Vector2 RectTransform::OffsetMin() {
@@ -151,12 +164,14 @@ Vector2 RectTransform::OffsetMax() {
 void RectTransform::SetOffsetMin(Vector2 offset) {
   const Vector2 change = offset - OffsetMin();
   sizeDelta_ -= change;
+  UiRevision::Bump();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(change, Vector2::One() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
   const Vector2 change = offset - OffsetMax();
   sizeDelta_ += change;
+  UiRevision::Bump();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(change, pivot_));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -62,7 +63,17 @@ class RectTransform final : public Component {
   void RefreshTree();
 
  private:
-  const Canvas* DrivingCanvas() const;
+  // What the rectangle depends on, looked up again only after a change the UI counts.
+  struct Cache {
+    std::uint64_t revision = 0;
+    const Canvas* drivingCanvas = nullptr;
+    const RectTransform* parent = nullptr;
+    Rect rect;
+  };
+  const Cache& Cached() const;
+  template <typename T>
+  void Change(T& field, T value);
+  const Canvas* DrivingCanvas() const { return Cached().drivingCanvas; }
   Vector2 ReferencePoint() const;
   // Takes in an outside move of the transform, then writes the local position from the anchors.
   void Sync();
@@ -78,6 +89,8 @@ class RectTransform final : public Component {
   Vector2 placedLocal_;
   Vector2 placedReference_;
   const Component* placedParent_ = nullptr;
+  std::uint64_t syncedAt_ = 0;
+  mutable Cache cache_;
 };
 
 }  // namespace engine
