@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -111,48 +112,57 @@ void ThousandBehaviours(benchmark::State& state) {
   Report(state, std::move(frames));
 }
 
-// A list of 40 labelled rows in a scroll view; the content is kept coasting (arg 1) or left at
-// rest (arg 0). The whole frame is the list's: nothing else is in the scene.
+// A list of 40 labelled rows in a scroll view, left at rest (arg 0), kept coasting (arg 1) or
+// dragged by a finger (arg 2). The whole frame is the list's: nothing else is in the scene.
 void ListFrame(benchmark::State& state) {
   Engine engine;
   auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   GameObject* view = GameObject::Create("View");
-  view->GetTransform().SetParent(&canvas->GetTransform());
+  view->GetTransform().SetParent(&canvas->GetTransform(), false);
   RectTransform& viewRect = RectTransform::Ensure(*view);
   viewRect.SetAnchorMin({0, 0});
   viewRect.SetAnchorMax({1, 1});
   viewRect.SetSizeDelta({});
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = GameObject::Create("Content");
-  content->GetTransform().SetParent(&view->GetTransform());
+  content->GetTransform().SetParent(&view->GetTransform(), false);
   RectTransform& contentRect = RectTransform::Ensure(*content);
   contentRect.SetSizeDelta({500, 40 * 90});
   content->AddComponent<VerticalLayoutGroup>()->SetSpacing(10);
   for (int i = 0; i < 40; ++i) {
     GameObject* row = GameObject::Create("Row");
-    row->GetTransform().SetParent(&content->GetTransform());
+    row->GetTransform().SetParent(&content->GetTransform(), false);
     RectTransform::Ensure(*row).SetSizeDelta({500, 80});
     row->AddComponent<Image>();
     GameObject* label = GameObject::Create("Label");
-    label->GetTransform().SetParent(&row->GetTransform());
+    label->GetTransform().SetParent(&row->GetTransform(), false);
     label->AddComponent<Text>()->SetText("Row " + std::to_string(i));
   }
   scroll->SetContent(&contentRect);
   scroll->SetHorizontal(false);
   scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
   engine.RunFrames(3);
-  const bool coasting = state.range(0) != 0;
+  const bool coasting = state.range(0) == 1;
+  const bool dragging = state.range(0) == 2;
   std::vector<double> frames;
   float direction = 1;
+  double moved = 0;  // pixels a frame, to show the list did scroll
+  Vector2 finger{270, 480};
+  if (dragging) engine.GetInput().PointerDown(finger);
   for (auto _ : state) {
-    if (coasting) {
-      if (frames.size() % 120 == 0) direction = -direction;
-      scroll->SetVelocity({0, 600 * direction});
+    if (frames.size() % 120 == 0) direction = -direction;
+    if (coasting) scroll->SetVelocity({0, 600 * direction});
+    if (dragging) {
+      finger.y += 5 * direction;
+      engine.GetInput().PointerMove(finger);
     }
+    const float before = contentRect.AnchoredPosition().y;
     const auto start = Clock::now();
     engine.Step();
     frames.push_back(Micros(Clock::now() - start));
+    moved += std::abs(contentRect.AnchoredPosition().y - before);
   }
+  state.counters["moved_px"] = moved / static_cast<double>(frames.size());
   Report(state, std::move(frames));
 }
 
@@ -175,6 +185,7 @@ const bool registered = [] {
   benchmark::RegisterBenchmark("ListFrame", ListFrame)
       ->Arg(0)
       ->Arg(1)
+      ->Arg(2)
       ->Unit(benchmark::kMicrosecond);
   // Loads first, so that each game's first load is the first of the run.
   for (const Shell::GameScene& game : Shell::GameScenes::All()) {

@@ -135,7 +135,7 @@ void Transform::SetSiblingIndex(int index) {
   const auto count = static_cast<int>(siblings.size());
   const int clamped = index < 0 || index > count ? count : index;
   siblings.insert(siblings.begin() + clamped, this);
-  UiRevision::Bump();
+  UiRevision::BumpStructure();
 }
 
 }  // namespace engine

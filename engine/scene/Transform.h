@@ -80,6 +80,9 @@ class Transform final : public Component {
     field = value;
   }
 
+  // The UI's own placement: no size or layout depends on it, so it is not counted.
+  void PlaceForUi(Vector3 position) { localPosition_ = position; }
+
   bool uiElement_ = false;
 
   Vector3 localPosition_;

@@ -11,9 +11,17 @@ class UiRevision {
  public:
   static std::uint64_t Current() { return value_; }
   static void Bump() { ++value_; }
+  // Changes to what sits where: components attached or destroyed, parents, sibling order. Found
+  // components are looked up again only after one of these.
+  static std::uint64_t Structure() { return structure_; }
+  static void BumpStructure() {
+    ++structure_;
+    ++value_;
+  }
 
  private:
   static inline std::uint64_t value_ = 1;
+  static inline std::uint64_t structure_ = 1;
 };
 
 }  // namespace engine

@@ -15,6 +15,15 @@
 namespace engine {
 namespace {
 
+// Counted on the way in and again on the way out, so nothing the UI looks up while destroy
+// hooks run outlives what the change frees.
+struct StructureChange {
+  StructureChange() { UiRevision::BumpStructure(); }
+  ~StructureChange() { UiRevision::BumpStructure(); }
+  StructureChange(const StructureChange&) = delete;
+  StructureChange& operator=(const StructureChange&) = delete;
+};
+
 World* current = nullptr;
 
 // Objects of a subtree, parents before children, in sibling order.
@@ -65,7 +74,7 @@ Scene& World::CreateScene(std::string name, int buildIndex, std::string key) {
 }
 
 void World::UnloadScene(Scene& scene) {
-  UiRevision::Bump();
+  const StructureChange change;
   scene.loaded_ = false;
   // Destroy hooks may make new objects in the dying scene; they go with it, a bounded number
   // of rounds, so a hook that always makes one more cannot hang the load.
@@ -120,7 +129,7 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
-  UiRevision::Bump();
+  UiRevision::BumpStructure();
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
@@ -251,7 +260,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
     transform.localScale_ = {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
                              ratio(scale.z, parentScale.z)};
   }
-  UiRevision::Bump();
+  UiRevision::BumpStructure();
   RefreshActiveInHierarchy(object);
 }
 
@@ -314,7 +323,7 @@ void World::ProcessDestroys(double gameTime) {
 }
 
 void World::DestroyGameObject(GameObject& object) {
-  UiRevision::Bump();
+  const StructureChange change;
   if (object.destroying_) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
@@ -355,7 +364,7 @@ void World::DestroyGameObject(GameObject& object) {
 }
 
 void World::DestroyComponent(Component& component) {
-  UiRevision::Bump();
+  const StructureChange change;
   if (dynamic_cast<Transform*>(&component)) {
     throw std::logic_error(
         "Destroying the transform component is not permitted. Destroy the game object instead.");

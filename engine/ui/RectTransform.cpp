@@ -5,6 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/UiRevision.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -24,18 +28,32 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
+const RectTransform::Links& RectTransform::Linked() const {
+  const std::uint64_t now = UiRevision::Structure();
+  if (links_.structure == now) return links_;
+  const Canvas* canvas = GetComponent<Canvas>();
+  links_.drivingCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+  const Transform* parent = GetTransform().GetParent();
+  links_.parent = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  links_.layoutGroup = GetComponent<LayoutGroup>();
+  links_.parts = {GetGameObject().GetComponents<CanvasGroup>(),
+                  GetGameObject().GetComponents<Graphic>(), GetComponent<RectMask2D>()};
+  links_.children.clear();
+  for (const Transform* child : GetTransform().Children())
+    links_.children.push_back(child->GetGameObject().GetComponent<RectTransform>());
+  links_.structure = now;
+  return links_;
+}
+
 const RectTransform::Cache& RectTransform::Cached() const {
   const std::uint64_t now = UiRevision::Current();
   if (cache_.revision == now) return cache_;
-  const Canvas* canvas = GetComponent<Canvas>();
-  cache_.drivingCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
-  const Transform* parent = GetTransform().GetParent();
-  cache_.parent = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
-  if (cache_.drivingCanvas) {
-    const Vector2 size = cache_.drivingCanvas->RootSize();
+  const Links& links = Linked();
+  if (links.drivingCanvas) {
+    const Vector2 size = links.drivingCanvas->RootSize();
     cache_.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
   } else {
-    const Vector2 parentSize = cache_.parent ? cache_.parent->GetRect().Size() : Vector2{};
+    const Vector2 parentSize = links.parent ? links.parent->GetRect().Size() : Vector2{};
     const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     cache_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   }
@@ -54,8 +72,14 @@ void RectTransform::Change(T& field, T value) {
   Place();
 }
 
+bool RectTransform::PlacedByLayout() const {
+  const RectTransform* parent = Linked().parent;
+  const LayoutGroup* group = parent ? parent->Linked().layoutGroup : nullptr;
+  return group && group->IsEnabled();
+}
+
 Rect RectTransform::ParentRect() const {
-  const RectTransform* parent = Cached().parent;
+  const RectTransform* parent = Linked().parent;
   return parent ? parent->GetRect() : Rect{};
 }
 
@@ -94,7 +118,7 @@ void RectTransform::Place() {
   transform.uiElement_ = true;
   const Vector2 reference = ReferencePoint();
   const Vector2 local = reference + anchoredPosition_;
-  transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
+  transform.PlaceForUi({local.x, local.y, transform.LocalPosition().z});
   placed_ = true;
   placedLocal_ = local;
   placedReference_ = reference;
@@ -103,16 +127,16 @@ void RectTransform::Place() {
 
 void RectTransform::Refresh() {
   if (syncedAt_ == UiRevision::Current()) return;
-  std::vector<RectTransform*> chain;
-  for (const RectTransform* rect = this; rect; rect = rect->Cached().parent)
-    chain.push_back(const_cast<RectTransform*>(rect));
+  std::vector<RectTransform*> chain{this};
+  while (RectTransform* parent = chain.back()->Linked().parent) chain.push_back(parent);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
 void RectTransform::RefreshTree() {
   Sync();
-  for (Transform* child : GetTransform().Children()) {
-    if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) rect->RefreshTree();
+  const auto& children = Linked().children;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]) children[i]->RefreshTree();
   }
 }
 
@@ -121,8 +145,12 @@ Vector2 RectTransform::AnchoredPosition() {
   return anchoredPosition_;
 }
 
+// A move changes no size, so it is counted only when a layout group would put the rectangle back.
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-  Change(anchoredPosition_, position);
+  if (PlacedByLayout()) return Change(anchoredPosition_, position);
+  Refresh();
+  anchoredPosition_ = position;
+  Place();
 }
 
 Vector3 RectTransform::AnchoredPosition3D() {

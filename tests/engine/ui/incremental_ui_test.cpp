@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -139,6 +140,33 @@ TEST_F(IncrementalUiTest, WhatIsDrawnFollowsChangesMadeBetweenFrames) {
   image->SetEnabled(true);
   first->GetGameObject().SetActive(false);
   EXPECT_TRUE(drawn().empty());
+}
+
+// A move alone keeps the draw list; clip boxes and hits are taken where things are now.
+TEST_F(IncrementalUiTest, MovesShowWithoutRelayingOut) {
+  auto& window =
+      MakeRect("Window", canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+  window.GetGameObject().AddComponent<RectMask2D>();
+  MakeRect("Inside", window.GetGameObject(), {0, 0}, {1, 1}, {})
+      .GetGameObject()
+      .AddComponent<Image>();
+  Frames(1);
+  auto clipLeft = [] {
+    ui_test::RecordingPainter painter;
+    UiSystem::Current().Paint(painter);
+    for (const auto& call : painter.calls) {
+      if (call.kind == "push") return call.quad[0].x;
+    }
+    return -1.0f;
+  };
+  const float left = clipLeft();
+  const int passes = group->passes;
+  window.SetAnchoredPosition({200, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(clipLeft(), left + 200);
+  EXPECT_EQ(group->passes, passes);
+  Click({270 + 200, 480});
+  EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject());
 }
 
 // Without pointer input nothing is hit-tested each frame; the answer is worked out when asked.
