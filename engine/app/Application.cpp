@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ReachabilityProbe.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ int Screen::Height() {
 void Screen::SetResolution(int width, int height) {
   Info().screenWidth = width;
   Info().screenHeight = height;
+  UiRevision::Bump();
 }
 bool Screen::FullScreen() {
   return Info().fullScreen;

@@ -22,7 +22,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -30,8 +30,8 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-  localRotation_ =
-      (parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation).Normalized();
+  Assign(localRotation_,
+         (parent_ ? Quaternion::Inverse(parent_->Rotation()) * rotation : rotation).Normalized());
 }
 
 Vector3 Transform::LossyScale() const {
@@ -135,6 +135,7 @@ void Transform::SetSiblingIndex(int index) {
   const auto count = static_cast<int>(siblings.size());
   const int clamped = index < 0 || index > count ? count : index;
   siblings.insert(siblings.begin() + clamped, this);
+  UiRevision::BumpStructure();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -15,13 +16,13 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) { Assign(localPosition_, position); }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+  void SetLocalRotation(Quaternion rotation) { Assign(localRotation_, rotation.Normalized()); }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { Assign(localRotation_, Quaternion::Euler(degrees)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 position);
@@ -70,7 +71,19 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class RectTransform;
   std::vector<Transform*>& Siblings() const;
+  // A change to a UI element's pose is counted, so the UI lays out again.
+  template <typename T>
+  void Assign(T& field, const T& value) {
+    if (uiElement_ && field != value) UiRevision::Bump();
+    field = value;
+  }
+
+  // The UI's own placement: no size or layout depends on it, so it is not counted.
+  void PlaceForUi(Vector3 position) { localPosition_ = position; }
+
+  bool uiElement_ = false;
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -12,9 +12,19 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 namespace {
+
+// Counted on the way in and again on the way out, so nothing the UI looks up while destroy
+// hooks run outlives what the change frees.
+struct StructureChange {
+  StructureChange() { UiRevision::BumpStructure(); }
+  ~StructureChange() { UiRevision::BumpStructure(); }
+  StructureChange(const StructureChange&) = delete;
+  StructureChange& operator=(const StructureChange&) = delete;
+};
 
 World* current = nullptr;
 
@@ -66,6 +76,7 @@ Scene& World::CreateScene(std::string name, int buildIndex, std::string key) {
 }
 
 void World::UnloadScene(Scene& scene) {
+  const StructureChange change;
   scene.loaded_ = false;
   // Destroy hooks may make new objects in the dying scene; they go with it, a bounded number
   // of rounds, so a hook that always makes one more cannot hang the load.
@@ -127,6 +138,7 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+  UiRevision::BumpStructure();
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
@@ -151,6 +163,7 @@ void World::RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char*
 }
 
 void World::Activate(Behaviour& behaviour) {
+  UiRevision::Bump();
   const Ref<Behaviour> alive = &behaviour;
   if (!behaviour.awoken_) {
     behaviour.awoken_ = true;
@@ -163,6 +176,7 @@ void World::Activate(Behaviour& behaviour) {
 }
 
 void World::Deactivate(Behaviour& behaviour) {
+  UiRevision::Bump();
   routines_.StopAll(behaviour);
   if (!behaviour.wasEnabled_) return;
   behaviour.wasEnabled_ = false;
@@ -172,6 +186,7 @@ void World::Deactivate(Behaviour& behaviour) {
 void World::SetEnabled(Behaviour& behaviour, bool enabled) {
   if (behaviour.enabled_ == enabled) return;
   behaviour.enabled_ = enabled;
+  UiRevision::Bump();
   if (!behaviour.awoken_ || !behaviour.GetGameObject().ActiveInHierarchy()) return;
   if (enabled) {
     Activate(behaviour);
@@ -188,6 +203,7 @@ void World::SetActive(GameObject& object, bool active) {
 }
 
 void World::RefreshActiveInHierarchy(GameObject& root) {
+  UiRevision::Bump();
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   std::vector<Ref<GameObject>> changed;
@@ -250,6 +266,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
     transform.localScale_ = {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
                              ratio(scale.z, parentScale.z)};
   }
+  UiRevision::BumpStructure();
   RefreshActiveInHierarchy(object);
 }
 
@@ -313,6 +330,7 @@ void World::ProcessDestroys(double gameTime) {
 }
 
 void World::DestroyGameObject(GameObject& object) {
+  const StructureChange change;
   if (object.destroying_) return;
   const Ref<GameObject> alive = &object;
   std::vector<GameObject*> subtree;
@@ -357,6 +375,7 @@ void World::DestroyGameObject(GameObject& object) {
 }
 
 void World::DestroyComponent(Component& component) {
+  const StructureChange change;
   if (dynamic_cast<Transform*>(&component)) {
     throw std::logic_error(
         "Destroying the transform component is not permitted. Destroy the game object instead.");

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ class RectTransform;
 class Canvas final : public Behaviour {
  public:
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    UiRevision::Bump();
+  }
   bool IsRootCanvas() const;
   // The outermost canvas at or above this one.
   Canvas& RootCanvas();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -19,13 +20,25 @@ struct GroupState {
 class CanvasGroup final : public Behaviour {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+  void SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+    UiRevision::Bump();
+  }
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    UiRevision::Bump();
+  }
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks) {
+    blocksRaycasts_ = blocks;
+    UiRevision::Bump();
+  }
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore) {
+    ignoreParentGroups_ = ignore;
+    UiRevision::Bump();
+  }
 
   // The state below this group, given the state above it.
   GroupState Apply(GroupState above) const;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -12,13 +13,25 @@ class CanvasScaler final : public Behaviour {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode UiScaleMode() const { return mode_; }
-  void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
+  void SetUiScaleMode(ScaleMode mode) {
+    mode_ = mode;
+    UiRevision::Bump();
+  }
   float ScaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+  void SetScaleFactor(float factor) {
+    scaleFactor_ = factor;
+    UiRevision::Bump();
+  }
   Vector2 ReferenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+  void SetReferenceResolution(Vector2 resolution) {
+    referenceResolution_ = resolution;
+    UiRevision::Bump();
+  }
   float MatchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float match) { match_ = match; }
+  void SetMatchWidthOrHeight(float match) {
+    match_ = match;
+    UiRevision::Bump();
+  }
 
   float ScaleFactorFor(Vector2 screen) const;
 

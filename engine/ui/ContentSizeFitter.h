@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/UiRevision.h"
 
 namespace engine {
 
@@ -11,9 +12,15 @@ class ContentSizeFitter final : public Behaviour {
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
   FitMode HorizontalFit() const { return fit_[0]; }
-  void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+  void SetHorizontalFit(FitMode mode) {
+    fit_[0] = mode;
+    UiRevision::Bump();
+  }
   FitMode VerticalFit() const { return fit_[1]; }
-  void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+  void SetVerticalFit(FitMode mode) {
+    fit_[1] = mode;
+    UiRevision::Bump();
+  }
 
   void Fit();
 

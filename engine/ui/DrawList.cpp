@@ -43,39 +43,68 @@ bool Inside(const Rect& r, Vector2 p) {
 
 DrawList DrawList::Build(const std::vector<Canvas*>& canvases) {
   DrawList list;
-  for (Canvas* canvas : canvases) list.Visit(canvas->GetTransform(), {}, std::nullopt);
+  for (Canvas* canvas : canvases)
+    list.Visit(canvas->GetTransform(), &canvas->GetRectTransform(), {}, -1);
   return list;
 }
 
-void DrawList::Visit(const Transform& transform, GroupState group, std::optional<Rect> clip) {
+void DrawList::Visit(const Transform& transform, RectTransform* rect, GroupState group, int clip) {
   GameObject& object = transform.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  for (const CanvasGroup* canvasGroup : object.GetComponents<CanvasGroup>()) {
-    group = canvasGroup->Apply(group);
+  if (!rect) {
+    // Rare: looked up here, and a mask gets the rectangle it cuts by.
+    const auto* mask = object.GetComponent<RectMask2D>();
+    if (mask && mask->IsEnabled())
+      return Visit(transform, &RectTransform::Ensure(object), group, clip);
+    for (const CanvasGroup* canvasGroup : object.GetComponents<CanvasGroup>())
+      group = canvasGroup->Apply(group);
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (graphic->IsEnabled()) items_.push_back({graphic, group, clip});
+    }
+    for (const Transform* child : transform.Children())
+      Visit(*child, child->GetGameObject().GetComponent<RectTransform>(), group, clip);
+    return;
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+  const RectTransform::Parts& parts = rect->UiParts();
+  for (const CanvasGroup* canvasGroup : parts.groups) group = canvasGroup->Apply(group);
+  for (Graphic* graphic : parts.graphics) {
     if (graphic->IsEnabled()) items_.push_back({graphic, group, clip});
   }
-  const auto* mask = object.GetComponent<RectMask2D>();
-  if (mask && mask->IsEnabled()) {
-    const Rect box = ScreenBox(RectTransform::Ensure(object));
-    clip = clip ? Intersect(*clip, box) : box;
+  if (parts.mask && parts.mask->IsEnabled()) {
+    clips_.push_back({rect, clip});
+    clip = static_cast<int>(clips_.size()) - 1;
   }
-  for (const Transform* child : transform.Children()) Visit(*child, group, clip);
+  const auto& children = transform.Children();
+  const auto& childRects = rect->ChildRects();
+  for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], childRects[i], group, clip);
+}
+
+std::vector<Rect> DrawList::ClipBoxes() const {
+  std::vector<Rect> boxes;
+  boxes.reserve(clips_.size());
+  for (const Clip& clip : clips_) {
+    const Rect box = ScreenBox(*clip.mask);
+    boxes.push_back(clip.outer < 0 ? box
+                                   : Intersect(boxes[static_cast<std::size_t>(clip.outer)], box));
+  }
+  return boxes;
 }
 
 void DrawList::Paint(UiPainter& painter) const {
+  const std::vector<Rect> boxes = ClipBoxes();
   for (const Item& item : items_) {
-    if (item.clip) painter.PushClip(QuadOf(*item.clip));
+    const bool clipped = item.clip >= 0;
+    if (clipped) painter.PushClip(QuadOf(boxes[static_cast<std::size_t>(item.clip)]));
     item.graphic->Paint(painter, item.group.alpha);
-    if (item.clip) painter.PopClip();
+    if (clipped) painter.PopClip();
   }
 }
 
 Graphic* DrawList::TopAt(Vector2 point) const {
+  const std::vector<Rect> boxes = ClipBoxes();
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     if (!it->graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
-    if (it->clip && !Inside(*it->clip, point)) continue;
+    if (it->clip >= 0 && !Inside(boxes[static_cast<std::size_t>(it->clip)], point)) continue;
     if (it->graphic->GetRectTransform().ContainsScreenPoint(point)) return it->graphic;
   }
   return nullptr;

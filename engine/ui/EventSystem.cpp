@@ -40,11 +40,28 @@ void EventSystem::SetEnabled(bool enabled) {
   if (!enabled) Clear();
 }
 
+bool EventSystem::IsPointerOverGameObject() {
+  if (overUnknown_) {
+    Graphic* top = UiSystem::Current().CurrentDrawList().TopAt(data_.position);
+    over_ = top ? &top->GetGameObject() : nullptr;
+    overUnknown_ = false;
+  }
+  return static_cast<bool>(over_);
+}
+
+void EventSystem::Follow(const PointerSample& pointer) {
+  if (!enabled_) return;
+  data_.delta = pointer.position - data_.position;
+  data_.position = pointer.position;
+  overUnknown_ = true;
+}
+
 void EventSystem::Process(const PointerSample& pointer, const DrawList& targets) {
   if (!enabled_) return;
   Graphic* top = targets.TopAt(pointer.position);
   GameObject* hit = top ? &top->GetGameObject() : nullptr;
   over_ = hit;
+  overUnknown_ = false;
   data_.delta = pointer.position - data_.position;
   data_.position = pointer.position;
   if (pointer.down) Press(hit);

@@ -21,10 +21,13 @@ class EventSystem {
   // Pixels the pointer must move before a press becomes a drag.
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
-  // Whether the pointer is over a graphic that takes it, as of the last frame.
-  bool IsPointerOverGameObject() const { return static_cast<bool>(over_); }
+  // Whether the pointer is over a graphic that takes it, as of the last frame with pointer
+  // input, else as the UI stands now.
+  bool IsPointerOverGameObject();
 
   void Process(const PointerSample& pointer, const DrawList& targets);
+  // Follows a pointer that is not pressed without hitting anything: the hit waits until asked.
+  void Follow(const PointerSample& pointer);
 
  private:
   void Press(GameObject* hit);
@@ -37,6 +40,7 @@ class EventSystem {
   bool pressing_ = false;
   bool eligibleForClick_ = false;
   Ref<GameObject> over_;
+  bool overUnknown_ = false;
   Ref<Behaviour> pressTarget_;
   Ref<Behaviour> dragTarget_;
   PointerEventData data_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Vector2.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -16,17 +17,35 @@ class GridLayoutGroup final : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vector2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vector2 size) { cellSize_ = size; }
+  void SetCellSize(Vector2 size) {
+    cellSize_ = size;
+    UiRevision::Bump();
+  }
   Vector2 Spacing() const { return spacing_; }
-  void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+  void SetSpacing(Vector2 spacing) {
+    spacing_ = spacing;
+    UiRevision::Bump();
+  }
   Corner StartCorner() const { return startCorner_; }
-  void SetStartCorner(Corner corner) { startCorner_ = corner; }
+  void SetStartCorner(Corner corner) {
+    startCorner_ = corner;
+    UiRevision::Bump();
+  }
   Axis StartAxis() const { return startAxis_; }
-  void SetStartAxis(Axis axis) { startAxis_ = axis; }
+  void SetStartAxis(Axis axis) {
+    startAxis_ = axis;
+    UiRevision::Bump();
+  }
   Constraint GetConstraint() const { return constraint_; }
-  void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+  void SetConstraint(Constraint constraint) {
+    constraint_ = constraint;
+    UiRevision::Bump();
+  }
   int ConstraintCount() const { return constraintCount_; }
-  void SetConstraintCount(int count) { constraintCount_ = std::max(1, count); }
+  void SetConstraintCount(int count) {
+    constraintCount_ = std::max(1, count);
+    UiRevision::Bump();
+  }
 
   void SetLayout() override;
   float MinSize(int axis) const override { return SizeFor(axis, false); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -11,15 +12,30 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) {
+    spacing_ = spacing;
+    UiRevision::Bump();
+  }
   bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-  void SetChildForceExpandWidth(bool expand) { forceExpand_[0] = expand; }
+  void SetChildForceExpandWidth(bool expand) {
+    forceExpand_[0] = expand;
+    UiRevision::Bump();
+  }
   bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-  void SetChildForceExpandHeight(bool expand) { forceExpand_[1] = expand; }
+  void SetChildForceExpandHeight(bool expand) {
+    forceExpand_[1] = expand;
+    UiRevision::Bump();
+  }
   bool ChildControlWidth() const { return controlSize_[0]; }
-  void SetChildControlWidth(bool control) { controlSize_[0] = control; }
+  void SetChildControlWidth(bool control) {
+    controlSize_[0] = control;
+    UiRevision::Bump();
+  }
   bool ChildControlHeight() const { return controlSize_[1]; }
-  void SetChildControlHeight(bool control) { controlSize_[1] = control; }
+  void SetChildControlHeight(bool control) {
+    controlSize_[1] = control;
+    UiRevision::Bump();
+  }
 
   void SetLayout() override;
   float MinSize(int axis) const override { return TotalsAlong(axis).min; }

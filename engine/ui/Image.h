@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ class Image final : public Graphic {
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    UiRevision::Bump();
+  }
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }
   FillMethod GetFillMethod() const { return fillMethod_; }

@@ -7,6 +7,11 @@ namespace engine {
 
 ImmediateGui::ImmediateGui() {
   if (Engine::HasCurrent()) UiSystem::Current();
+  all_.push_back(this);
+}
+
+ImmediateGui::~ImmediateGui() {
+  std::erase(all_, this);
 }
 
 }  // namespace engine

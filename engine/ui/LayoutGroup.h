@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/UiPainter.h"
 
@@ -17,9 +18,15 @@ class RectTransform;
 class LayoutGroup : public Behaviour {
  public:
   RectOffset Padding() const { return padding_; }
-  void SetPadding(RectOffset padding) { padding_ = padding; }
+  void SetPadding(RectOffset padding) {
+    padding_ = padding;
+    UiRevision::Bump();
+  }
   TextAnchor ChildAlignment() const { return childAlignment_; }
-  void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+  void SetChildAlignment(TextAnchor alignment) {
+    childAlignment_ = alignment;
+    UiRevision::Bump();
+  }
 
   virtual void SetLayout() = 0;
   // What the group needs to hold its children, padding included.

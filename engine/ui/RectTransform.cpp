@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 namespace {
@@ -23,25 +28,63 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
-const Canvas* RectTransform::DrivingCanvas() const {
+const RectTransform::Links& RectTransform::Linked() const {
+  const std::uint64_t now = UiRevision::Structure();
+  if (links_.structure == now) return links_;
   const Canvas* canvas = GetComponent<Canvas>();
-  return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+  links_.drivingCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+  const Transform* parent = GetTransform().GetParent();
+  links_.parent = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  links_.layoutGroup = GetComponent<LayoutGroup>();
+  links_.parts = {GetGameObject().GetComponents<CanvasGroup>(),
+                  GetGameObject().GetComponents<Graphic>(), GetComponent<RectMask2D>()};
+  links_.children.clear();
+  for (const Transform* child : GetTransform().Children())
+    links_.children.push_back(child->GetGameObject().GetComponent<RectTransform>());
+  links_.structure = now;
+  return links_;
+}
+
+const RectTransform::Cache& RectTransform::Cached() const {
+  const std::uint64_t now = UiRevision::Current();
+  if (cache_.revision == now) return cache_;
+  const Links& links = Linked();
+  if (links.drivingCanvas) {
+    const Vector2 size = links.drivingCanvas->RootSize();
+    cache_.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
+  } else {
+    const Vector2 parentSize = links.parent ? links.parent->GetRect().Size() : Vector2{};
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    cache_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  }
+  cache_.revision = now;
+  return cache_;
+}
+
+// Counts the change, so rectangles that depend on this one are worked out again.
+template <typename T>
+void RectTransform::Change(T& field, T value) {
+  Refresh();
+  if (field != value) {
+    field = value;
+    UiRevision::Bump();
+  }
+  Place();
+}
+
+bool RectTransform::PlacedByLayout() const {
+  const RectTransform* parent = Linked().parent;
+  const LayoutGroup* group = parent ? parent->Linked().layoutGroup : nullptr;
+  return group && group->IsEnabled();
 }
 
 Rect RectTransform::ParentRect() const {
-  const Transform* parent = GetTransform().GetParent();
-  const auto* rect = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
-  return rect ? rect->GetRect() : Rect{};
+  const RectTransform* parent = Linked().parent;
+  return parent ? parent->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const {
-  if (const Canvas* canvas = DrivingCanvas()) {
-    const Vector2 size = canvas->RootSize();
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
-  }
-  const Vector2 parentSize = ParentRect().Size();
-  const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  return Cached().rect;
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -50,8 +93,12 @@ Vector2 RectTransform::ReferencePoint() const {
 }
 
 void RectTransform::Sync() {
+  if (syncedAt_ == UiRevision::Current()) return;
   if (const Canvas* canvas = DrivingCanvas()) {
+    // The root's placement depends on the scale of whatever holds it.
+    for (Transform* t = &GetTransform(); t; t = t->GetParent()) t->uiElement_ = true;
     canvas->PlaceRoot();
+    syncedAt_ = UiRevision::Current();
     return;
   }
   const Vector2 local = XY(GetTransform().LocalPosition());
@@ -63,13 +110,15 @@ void RectTransform::Sync() {
     anchoredPosition_ = local - (parent == placedParent_ ? placedReference_ : ReferencePoint());
   }
   Place();
+  syncedAt_ = UiRevision::Current();
 }
 
 void RectTransform::Place() {
   Transform& transform = GetTransform();
+  transform.uiElement_ = true;
   const Vector2 reference = ReferencePoint();
   const Vector2 local = reference + anchoredPosition_;
-  transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
+  transform.PlaceForUi({local.x, local.y, transform.LocalPosition().z});
   placed_ = true;
   placedLocal_ = local;
   placedReference_ = reference;
@@ -77,19 +126,17 @@ void RectTransform::Place() {
 }
 
 void RectTransform::Refresh() {
-  std::vector<RectTransform*> chain;
-  for (const Transform* t = &GetTransform(); t; t = t->GetParent()) {
-    auto* rect = t->GetGameObject().GetComponent<RectTransform>();
-    if (!rect) break;
-    chain.push_back(rect);
-  }
+  if (syncedAt_ == UiRevision::Current()) return;
+  std::vector<RectTransform*> chain{this};
+  while (RectTransform* parent = chain.back()->Linked().parent) chain.push_back(parent);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
 void RectTransform::RefreshTree() {
   Sync();
-  for (Transform* child : GetTransform().Children()) {
-    if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) rect->RefreshTree();
+  const auto& children = Linked().children;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]) children[i]->RefreshTree();
   }
 }
 
@@ -98,7 +145,9 @@ Vector2 RectTransform::AnchoredPosition() {
   return anchoredPosition_;
 }
 
+// A move changes no size, so it is counted only when a layout group would put the rectangle back.
 void RectTransform::SetAnchoredPosition(Vector2 position) {
+  if (PlacedByLayout()) return Change(anchoredPosition_, position);
   Refresh();
   anchoredPosition_ = position;
   Place();
@@ -117,27 +166,19 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-  Refresh();
-  anchorMin_ = anchor;
-  Place();
+  Change(anchorMin_, anchor);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-  Refresh();
-  anchorMax_ = anchor;
-  Place();
+  Change(anchorMax_, anchor);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-  Refresh();
-  pivot_ = pivot;
-  Place();
+  Change(pivot_, pivot);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
-  Refresh();
-  sizeDelta_ = size;
-  Place();
+  Change(sizeDelta_, size);
 }
 
 Vector2 RectTransform::OffsetMin() {
@@ -151,12 +192,14 @@ Vector2 RectTransform::OffsetMax() {
 void RectTransform::SetOffsetMin(Vector2 offset) {
   const Vector2 change = offset - OffsetMin();
   sizeDelta_ -= change;
+  UiRevision::Bump();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(change, Vector2::One() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
   const Vector2 change = offset - OffsetMax();
   sizeDelta_ += change;
+  UiRevision::Bump();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(change, pivot_));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +11,10 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask2D;
+class LayoutGroup;
 class GameObject;
 
 // The rectangle of a UI object, laid out in its parent's rectangle by anchors, pivot, anchored
@@ -19,6 +25,12 @@ class GameObject;
 class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
+  // The UI components beside the rectangle that the draw list asks for.
+  struct Parts {
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+    const RectMask2D* mask = nullptr;
+  };
 
   // The object's rectangle, added when it has none.
   static RectTransform& Ensure(GameObject& object);
@@ -60,9 +72,33 @@ class RectTransform final : public Component {
   void Refresh();
   // Brings this rectangle and every one below it in step, parents first.
   void RefreshTree();
+  // Both kept until the next change of structure.
+  const Parts& UiParts() const { return Linked().parts; }
+  // The rectangle of each child of the transform, in sibling order: null for a child without one.
+  const std::vector<RectTransform*>& ChildRects() const { return Linked().children; }
 
  private:
-  const Canvas* DrivingCanvas() const;
+  // The rectangles around this one, looked up again only after a change of structure.
+  struct Links {
+    std::uint64_t structure = 0;
+    const Canvas* drivingCanvas = nullptr;
+    RectTransform* parent = nullptr;
+    std::vector<RectTransform*> children;
+    const LayoutGroup* layoutGroup = nullptr;
+    Parts parts;
+  };
+  // The rectangle, worked out again only after a change the UI counts.
+  struct Cache {
+    std::uint64_t revision = 0;
+    Rect rect;
+  };
+  const Links& Linked() const;
+  const Cache& Cached() const;
+  template <typename T>
+  void Change(T& field, T value);
+  // Whether a layout group places this rectangle, so that a move of it is undone by layout.
+  bool PlacedByLayout() const;
+  const Canvas* DrivingCanvas() const { return Linked().drivingCanvas; }
   Vector2 ReferencePoint() const;
   // Takes in an outside move of the transform, then writes the local position from the anchors.
   void Sync();
@@ -78,6 +114,9 @@ class RectTransform final : public Component {
   Vector2 placedLocal_;
   Vector2 placedReference_;
   const Component* placedParent_ = nullptr;
+  std::uint64_t syncedAt_ = 0;
+  mutable Links links_;
+  mutable Cache cache_;
 };
 
 }  // namespace engine

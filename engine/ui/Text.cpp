@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  UiRevision::Bump();
+}
+
 // About half an em a character and 1.2 em a line, for proportional fonts.
 Vector2 Text::PreferredSize() const {
   std::size_t longest = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -49,6 +50,9 @@ std::vector<Canvas*> UiSystem::RootCanvases() {
 }
 
 void UiSystem::Refresh() {
+  // Taken before: a pass that changes something runs once more, until one changes nothing.
+  if (refreshedAt_ == UiRevision::Current()) return;
+  refreshedAt_ = UiRevision::Current();
   for (Canvas* canvas : RootCanvases()) {
     RectTransform& root = canvas->GetRectTransform();
     root.RefreshTree();
@@ -57,30 +61,43 @@ void UiSystem::Refresh() {
   }
 }
 
-DrawList UiSystem::BuildDrawList() {
+const DrawList& UiSystem::CurrentDrawList() {
   Refresh();
-  return DrawList::Build(RootCanvases());
+  if (listedAt_ != UiRevision::Current()) {
+    drawList_ = DrawList::Build(RootCanvases());
+    listedAt_ = UiRevision::Current();
+  }
+  return drawList_;
 }
 
 void UiSystem::Paint(UiPainter& painter) {
-  BuildDrawList().Paint(painter);
+  CurrentDrawList().Paint(painter);
   gui_.Paint(painter);
 }
 
 void UiSystem::ProcessPointer() {
   if (!events_.IsEnabled()) return;
-  events_.Process(PointerSample::Read(Engine::Current().GetInput()), BuildDrawList());
+  Refresh();
+  const PointerSample pointer = PointerSample::Read(Engine::Current().GetInput());
+  if (pointer.down || pointer.held || pointer.up)
+    events_.Process(pointer, CurrentDrawList());
+  else
+    events_.Follow(pointer);
 }
 
 void UiSystem::RunImmediateGui() {
   Engine& engine = Engine::Current();
   gui_.BeginFrame(PointerSample::Read(engine.GetInput()),
                   static_cast<float>(engine.Info().screenHeight));
-  engine.GetWorld().ForEachActiveBehaviour([](Behaviour& behaviour) {
-    auto* gui = dynamic_cast<ImmediateGui*>(&behaviour);
-    if (!gui) return;
-    Guard([&] { return behaviour.GetName() + ".OnGUI"; }, [&] { gui->OnGUI(); });
-  });
+  // A copy, as OnGUI may make or destroy others; one destroyed meanwhile is no longer listed.
+  for (ImmediateGui* gui : std::vector(ImmediateGui::All())) {
+    if (std::find(ImmediateGui::All().begin(), ImmediateGui::All().end(), gui) ==
+        ImmediateGui::All().end())
+      continue;
+    auto* behaviour = dynamic_cast<Behaviour*>(gui);
+    if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
+    Guard([&] { return behaviour->GetName() + ".OnGUI"; }, [&] { gui->OnGUI(); });
+  }
   gui_.EndFrame();
 }
 

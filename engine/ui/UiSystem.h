@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,10 +29,11 @@ class UiSystem {
   void AddCanvas(Canvas& canvas);
   // Enabled root canvases on active objects, bottom first: by sorting order, then by age.
   std::vector<Canvas*> RootCanvases();
-  // Lays out every root canvas and brings its rectangles in step with their transforms.
+  // Lays out every root canvas and brings its rectangles in step with their transforms, when
+  // anything the UI counts has changed since the last time.
   void Refresh();
-  // Refreshes, then lists what the canvases draw.
-  DrawList BuildDrawList();
+  // Refreshes, then what the canvases draw, listed again only after a change.
+  const DrawList& CurrentDrawList();
   // Every canvas, then the immediate-mode layer on top.
   void Paint(UiPainter& painter);
 
@@ -44,6 +46,9 @@ class UiSystem {
  private:
   std::array<int, 2> systems_;
   std::vector<Ref<Canvas>> canvases_;
+  std::uint64_t refreshedAt_ = 0;
+  std::uint64_t listedAt_ = 0;
+  DrawList drawList_;
   EventSystem events_;
   GuiLayer gui_;
 };

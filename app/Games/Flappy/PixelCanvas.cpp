@@ -10,6 +10,11 @@ PixelCanvas::PixelCanvas(int width, int height)
 
 void PixelCanvas::Blend(int x, int y, engine::Color color) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  // An opaque colour covers what is under it: the blend below would give the colour itself.
+  if (color.a == 1) {
+    texture_->SetPixel(x, y, color);
+    return;
+  }
   const engine::Color under = texture_->GetPixel(x, y);
   const float alpha = color.a + under.a * (1 - color.a);
   if (alpha <= 0) return;
