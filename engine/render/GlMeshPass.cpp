@@ -1,0 +1,214 @@
+#include "engine/render/GlMeshPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/CairoCanvas.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Lighting.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;  // antialiasing close to cairo's
+
+// Projects as CameraView::WorldToScreen does, with rows turned top-down for cairo's layout.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform vec3 eye, right, up, forward;
+uniform vec2 scale;  // viewport units per world unit across, at unit depth when in perspective
+uniform float orthographic, nearClip, farClip;
+out highp vec3 world;
+void main() {
+  world = (model * vec4(position, 1.0)).xyz;
+  vec3 offset = world - eye;
+  float depth = dot(offset, forward);
+  float w = mix(depth, 1.0, orthographic);
+  float range = farClip - nearClip;
+  float perspectiveZ = (depth * (farClip + nearClip) - 2.0 * farClip * nearClip) / range;
+  float orthographicZ = 2.0 * (depth - nearClip) / range - 1.0;
+  gl_Position = vec4(dot(offset, right) * scale.x, -dot(offset, up) * scale.y,
+                     mix(perspectiveZ, orthographicZ, orthographic), w);
+}
+)";
+
+// Each face lit by its own normal, turned toward the camera (only front faces are drawn); the
+// output is premultiplied and swizzled to BGRA, so that it reads back as cairo's pixels.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+in highp vec3 world;
+uniform vec4 color;
+uniform vec3 eye, forward, towardLight;
+uniform float orthographic, ambient;
+out vec4 pixel;
+void main() {
+  vec3 normal = normalize(cross(dFdx(world), dFdy(world)));
+  vec3 towardEye = mix(eye - world, -forward, orthographic);
+  if (dot(normal, towardEye) < 0.0) normal = -normal;
+  float lit = max(0.0, dot(normal, towardLight));
+  vec3 shaded = color.rgb * (ambient + (1.0 - ambient) * lit);
+  pixel = vec4(shaded * color.a, color.a).bgra;
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source) {
+  const unsigned shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[512] = {};
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    Log::Error("A mesh shader does not compile: {}", message);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+bool IsOpaque(const GlMeshDraw& draw) {
+  return draw.color.a >= 1;
+}
+
+}  // namespace
+
+std::unique_ptr<GlMeshPass> GlMeshPass::Create() {
+  if (!GlContext::MakeCurrent()) return nullptr;
+  std::unique_ptr<GlMeshPass> pass(new GlMeshPass());
+  if (!pass->Build()) return nullptr;
+  return pass;
+}
+
+bool GlMeshPass::Build() {
+  const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!vertex || !fragment) return false;
+  program_ = glCreateProgram();
+  glAttachShader(program_, vertex);
+  glAttachShader(program_, fragment);
+  glLinkProgram(program_);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("The mesh shaders do not link");
+    return false;
+  }
+  modelLocation_ = glGetUniformLocation(program_, "model");
+  colorLocation_ = glGetUniformLocation(program_, "color");
+  glGenFramebuffers(2, framebuffers_);
+  glGenRenderbuffers(3, renderbuffers_);
+  return true;
+}
+
+GlMeshPass::~GlMeshPass() {
+  if (!GlContext::MakeCurrent()) return;
+  glDeleteRenderbuffers(3, renderbuffers_);
+  glDeleteFramebuffers(2, framebuffers_);
+  if (program_) glDeleteProgram(program_);
+}
+
+void GlMeshPass::Resize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width,
+                                   height);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[2]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            renderbuffers_[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                            renderbuffers_[1]);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[1]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            renderbuffers_[2]);
+}
+
+void GlMeshPass::SetCamera(const CameraView& view) {
+  const auto set3 = [&](const char* name, Vector3 v) {
+    glUniform3f(glGetUniformLocation(program_, name), v.x, v.y, v.z);
+  };
+  set3("eye", view.position);
+  set3("right", view.right);
+  set3("up", view.up);
+  set3("forward", view.forward);
+  set3("towardLight", kTowardLight);
+  const float halfHeight = view.orthographic ? view.orthographicSize : view.tanHalfFieldOfView;
+  glUniform2f(glGetUniformLocation(program_, "scale"), 1 / (halfHeight * view.aspect),
+              1 / halfHeight);
+  glUniform1f(glGetUniformLocation(program_, "orthographic"), view.orthographic ? 1.0f : 0.0f);
+  glUniform1f(glGetUniformLocation(program_, "nearClip"), view.nearClip);
+  glUniform1f(glGetUniformLocation(program_, "farClip"), view.farClip);
+  glUniform1f(glGetUniformLocation(program_, "ambient"), kAmbient);
+}
+
+void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws) {
+  for (const GlMeshDraw& draw : draws) {
+    const auto& m = draw.model;
+    const float model[16] = {m[0], m[1], m[2],  0, m[3], m[4],  m[5],  0,
+                             m[6], m[7], m[8], 0, m[9], m[10], m[11], 1};
+    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, model);
+    glUniform4f(colorLocation_, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    const int count = meshes_.Bind(*draw.mesh);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  }
+}
+
+void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, CairoCanvas& canvas,
+                      bool overBlank) {
+  if (!GlContext::MakeCurrent()) return;
+  Resize(canvas.Width(), canvas.Height());
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
+  glViewport(0, 0, width_, height_);
+  const Color clear = overBlank ? canvas.Background() : Color::Clear();
+  glClearColor(clear.b * clear.a, clear.g * clear.a, clear.r * clear.a, clear.a);
+  glClearDepthf(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glUseProgram(program_);
+  SetCamera(view);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);  // the engine's front faces wind clockwise on screen; rows are flipped
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const auto transparent = std::stable_partition(draws.begin(), draws.end(), IsOpaque);
+  std::stable_sort(transparent, draws.end(),
+                   [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth > b.depth; });
+  DrawAll({draws.begin(), transparent});
+  glDepthMask(GL_FALSE);
+  DrawAll({transparent, draws.end()});
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  meshes_.EndFrame();
+
+  ReadInto(overBlank ? canvas.PixelsToReplace() : canvas.LayerPixels());
+  if (overBlank) {
+    canvas.PixelsReplaced();
+  } else {
+    canvas.DrawLayer();
+  }
+}
+
+void GlMeshPass::ReadInto(unsigned char* pixels) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[0]);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[1]);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace engine
