@@ -16,7 +16,7 @@ class GlMeshBuffers {
   GlMeshBuffers(const GlMeshBuffers&) = delete;
   GlMeshBuffers& operator=(const GlMeshBuffers&) = delete;
 
-  // Binds the mesh's vertex array; the count of indices to draw.
+  // Binds the mesh's vertex array; the count of vertices to draw as triangles.
   int Bind(const Mesh& mesh);
   // Frees the buffers of meshes not bound since the last call.
   void EndFrame();
@@ -25,8 +25,8 @@ class GlMeshBuffers {
   struct Entry {
     std::uint64_t revision = 0;
     unsigned vertexArray = 0;
-    unsigned buffers[2] = {0, 0};  // vertices, indices
-    int indexCount = 0;
+    unsigned buffer = 0;
+    int vertexCount = 0;
     bool used = false;
   };
 

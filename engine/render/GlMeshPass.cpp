@@ -12,19 +12,27 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;  // antialiasing close to cairo's
+constexpr int kSamples = 0;  // antialiasing close to cairo's
 
-// Projects as CameraView::WorldToScreen does, with rows turned top-down for cairo's layout.
+// Projects as CameraView::WorldToScreen does, with rows turned top-down for cairo's layout. The
+// model map is taken relative to the camera, so that a tower hundreds of units deep keeps its
+// precision. Each face is lit by its winding's normal, as cairo lights it; the colour goes out
+// premultiplied and swizzled to BGRA, so that it reads back as cairo's pixels.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 faceNormal;
 uniform mat4 model;
-uniform vec3 eye, right, up, forward;
+uniform vec3 right, up, forward, towardLight;
 uniform vec2 scale;  // viewport units per world unit across, at unit depth when in perspective
-uniform float orthographic, nearClip, farClip;
-out highp vec3 world;
+uniform float orthographic, nearClip, farClip, ambient;
+uniform vec4 color;
+flat out vec4 shade;
 void main() {
-  world = (model * vec4(position, 1.0)).xyz;
-  vec3 offset = world - eye;
+  vec3 offset = (model * vec4(position, 1.0)).xyz;
+  mat3 linear = mat3(model);
+  vec3 normal = normalize(sign(determinant(linear)) * (transpose(inverse(linear)) * faceNormal));
+  float lit = max(0.0, dot(normal, towardLight));
+  shade = vec4(color.rgb * (ambient + (1.0 - ambient) * lit) * color.a, color.a).bgra;
   float depth = dot(offset, forward);
   float w = mix(depth, 1.0, orthographic);
   float range = farClip - nearClip;
@@ -35,22 +43,12 @@ void main() {
 }
 )";
 
-// Each face lit by its own normal, turned toward the camera (only front faces are drawn); the
-// output is premultiplied and swizzled to BGRA, so that it reads back as cairo's pixels.
 constexpr const char* kFragmentShader = R"(#version 300 es
-precision highp float;
-in highp vec3 world;
-uniform vec4 color;
-uniform vec3 eye, forward, towardLight;
-uniform float orthographic, ambient;
+precision mediump float;
+flat in vec4 shade;
 out vec4 pixel;
 void main() {
-  vec3 normal = normalize(cross(dFdx(world), dFdy(world)));
-  vec3 towardEye = mix(eye - world, -forward, orthographic);
-  if (dot(normal, towardEye) < 0.0) normal = -normal;
-  float lit = max(0.0, dot(normal, towardLight));
-  vec3 shaded = color.rgb * (ambient + (1.0 - ambient) * lit);
-  pixel = vec4(shaded * color.a, color.a).bgra;
+  pixel = shade;
 }
 )";
 
@@ -138,7 +136,6 @@ void GlMeshPass::SetCamera(const CameraView& view) {
   const auto set3 = [&](const char* name, Vector3 v) {
     glUniform3f(glGetUniformLocation(program_, name), v.x, v.y, v.z);
   };
-  set3("eye", view.position);
   set3("right", view.right);
   set3("up", view.up);
   set3("forward", view.forward);
@@ -152,15 +149,15 @@ void GlMeshPass::SetCamera(const CameraView& view) {
   glUniform1f(glGetUniformLocation(program_, "ambient"), kAmbient);
 }
 
-void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws) {
+void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye) {
   for (const GlMeshDraw& draw : draws) {
     const auto& m = draw.model;
-    const float model[16] = {m[0], m[1], m[2],  0, m[3], m[4],  m[5],  0,
-                             m[6], m[7], m[8], 0, m[9], m[10], m[11], 1};
+    const float model[16] = {m[0], m[1], m[2], 0, m[3],         m[4],          m[5],          0,
+                             m[6], m[7], m[8], 0, m[9] - eye.x, m[10] - eye.y, m[11] - eye.z, 1};
     glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, model);
     glUniform4f(colorLocation_, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     const int count = meshes_.Bind(*draw.mesh);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, count);
   }
 }
 
@@ -181,14 +178,15 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, Cairo
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);  // the engine's front faces wind clockwise on screen; rows are flipped
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto transparent = std::stable_partition(draws.begin(), draws.end(), IsOpaque);
   std::stable_sort(transparent, draws.end(),
                    [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth > b.depth; });
-  DrawAll({draws.begin(), transparent});
+  glDisable(GL_BLEND);
+  DrawAll({draws.begin(), transparent}, view.position);
+  glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  DrawAll({transparent, draws.end()});
+  DrawAll({transparent, draws.end()}, view.position);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   meshes_.EndFrame();

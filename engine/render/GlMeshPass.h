@@ -42,7 +42,7 @@ class GlMeshPass {
   bool Build();
   void Resize(int width, int height);
   void SetCamera(const CameraView& view);
-  void DrawAll(std::span<const GlMeshDraw> draws);
+  void DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye);
   // Premultiplied BGRA rows from the top, as cairo keeps them.
   void ReadInto(unsigned char* pixels);
 
