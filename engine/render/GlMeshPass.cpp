@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 0;  // antialiasing close to cairo's
-
 // Projects as CameraView::WorldToScreen does, with rows turned top-down for cairo's layout. The
 // model map is taken relative to the camera, so that a tower hundreds of units deep keeps its
 // precision. Each face is lit by its winding's normal, as cairo lights it; the colour goes out
@@ -99,15 +97,15 @@ bool GlMeshPass::Build() {
   }
   modelLocation_ = glGetUniformLocation(program_, "model");
   colorLocation_ = glGetUniformLocation(program_, "color");
-  glGenFramebuffers(2, framebuffers_);
-  glGenRenderbuffers(3, renderbuffers_);
+  glGenFramebuffers(1, &framebuffer_);
+  glGenRenderbuffers(2, renderbuffers_);
   return true;
 }
 
 GlMeshPass::~GlMeshPass() {
   if (!GlContext::MakeCurrent()) return;
-  glDeleteRenderbuffers(3, renderbuffers_);
-  glDeleteFramebuffers(2, framebuffers_);
+  glDeleteRenderbuffers(2, renderbuffers_);
+  glDeleteFramebuffers(1, &framebuffer_);
   if (program_) glDeleteProgram(program_);
 }
 
@@ -115,21 +113,16 @@ void GlMeshPass::Resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
+  // Not multisampled: on the software rasteriser that would cost more than the rest of the frame.
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width,
-                                   height);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[2]);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                             renderbuffers_[0]);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                             renderbuffers_[1]);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[1]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            renderbuffers_[2]);
 }
 
 void GlMeshPass::SetCamera(const CameraView& view) {
@@ -165,7 +158,7 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, Cairo
                       bool overBlank) {
   if (!GlContext::MakeCurrent()) return;
   Resize(canvas.Width(), canvas.Height());
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, width_, height_);
   const Color clear = overBlank ? canvas.Background() : Color::Clear();
   glClearColor(clear.b * clear.a, clear.g * clear.a, clear.r * clear.a, clear.a);
@@ -200,11 +193,6 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, Cairo
 }
 
 void GlMeshPass::ReadInto(unsigned char* pixels) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[0]);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[1]);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -49,8 +49,8 @@ class GlMeshPass {
   unsigned program_ = 0;
   int modelLocation_ = -1;
   int colorLocation_ = -1;
-  unsigned framebuffers_[2] = {0, 0};    // multisampled, resolved
-  unsigned renderbuffers_[3] = {0, 0, 0};  // colour and depth of the first, colour of the second
+  unsigned framebuffer_ = 0;
+  unsigned renderbuffers_[2] = {0, 0};  // colour, depth
   int width_ = 0;
   int height_ = 0;
   GlMeshBuffers meshes_;

@@ -113,6 +113,6 @@ TEST_F(GoldenTest, SmallSceneOnTheGpuMatchesTheReference) {
   GetRenderer().RenderToImage();
   if (!GetRenderer().DrewMeshesOnGpu()) GTEST_SKIP() << "no GL context here";
   // Only the meshes' edges differ: cairo grows opaque faces over their seams and antialiases by
-  // coverage, the GPU multisamples. At this small size the edges are some 4% of the image.
+  // coverage, the GPU draws whole pixels. At this small size the edges are some 4% of the image.
   ExpectMatchesGolden("small_scene.gpu.png", 6);
 }
