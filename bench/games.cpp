@@ -1,6 +1,7 @@
 // Every game the app carries, played by its autoplay driver with every frame drawn, as the desktop
 // window draws them: the time of 20 s of play, 1,200 frames (logic, physics and drawing at the
-// screen's size); divide by the frames for the cost of one.
+// screen's size); divide by the frames for the cost of one. Each game runs with meshes on the GPU
+// (gl) and on cairo (the reference), side by side; the 2D games draw the same either way.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,12 +24,13 @@ bool InGame(const std::string& key) {
   return scene && scene->Key() == key;
 }
 
-void DrawnFrames(benchmark::State& state, const Shell::GameScene& game) {
+void DrawnFrames(benchmark::State& state, const Shell::GameScene& game, bool gpu) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine engine;
     engine::Random::InitState(42);
     engine::Renderer::Current().SetRenderEveryFrame(true);
+    engine::Renderer::Current().SetGpuMeshes(gpu);
     engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](engine::Scene&) {});
     engine.Scenes().AddAddressableScene(game.key, game.key, game.build);
     auto driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
@@ -47,10 +49,13 @@ void DrawnFrames(benchmark::State& state, const Shell::GameScene& game) {
 
 const bool registered = [] {
   for (const Shell::GameScene& game : Shell::GameScenes::All()) {
-    benchmark::RegisterBenchmark(("DrawnFrames/" + game.key).c_str(), DrawnFrames, game)
-        ->Unit(benchmark::kSecond)
-        ->Iterations(1)
-        ->UseRealTime();
+    for (const bool gpu : {true, false}) {
+      const std::string name = "DrawnFrames/" + game.key + (gpu ? "/gl" : "/cairo");
+      benchmark::RegisterBenchmark(name.c_str(), DrawnFrames, game, gpu)
+          ->Unit(benchmark::kSecond)
+          ->Iterations(1)
+          ->UseRealTime();
+    }
   }
   return true;
 }();

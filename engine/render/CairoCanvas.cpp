@@ -102,11 +102,13 @@ CairoCanvas::CairoCanvas(int width, int height)
 
 CairoCanvas::~CairoCanvas() {
   text_.reset();
+  if (layer_) cairo_surface_destroy(layer_);
   cairo_destroy(context_);
   cairo_surface_destroy(surface_);
 }
 
 void CairoCanvas::BeginFrame(Color background) {
+  background_ = background;
   sprites_.Clear();
   cairo_reset_clip(context_);
   cairo_identity_matrix(context_);
@@ -201,6 +203,31 @@ void CairoCanvas::PopClip() {
   if (clipDepth_ == 0) return;
   cairo_restore(context_);
   --clipDepth_;
+}
+
+unsigned char* CairoCanvas::PixelsToReplace() {
+  cairo_surface_flush(surface_);
+  return cairo_image_surface_get_data(surface_);
+}
+
+void CairoCanvas::PixelsReplaced() {
+  cairo_surface_mark_dirty(surface_);
+}
+
+unsigned char* CairoCanvas::LayerPixels() {
+  if (!layer_) layer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cairo_surface_flush(layer_);
+  return cairo_image_surface_get_data(layer_);
+}
+
+void CairoCanvas::DrawLayer() {
+  if (!layer_) return;
+  cairo_surface_mark_dirty(layer_);
+  cairo_save(context_);
+  cairo_identity_matrix(context_);
+  cairo_set_source_surface(context_, layer_, 0, 0);
+  cairo_paint(context_);
+  cairo_restore(context_);
 }
 
 std::shared_ptr<Texture2D> CairoCanvas::ToTexture() const {

@@ -42,6 +42,14 @@ class CairoCanvas {
   void PushClip(const ScreenQuad& quad);
   void PopClip();
 
+  Color Background() const { return background_; }
+  // An image drawn elsewhere, in cairo's premultiplied BGRA rows from the top: written over the
+  // frame's pixels, or into a layer then painted over them.
+  unsigned char* PixelsToReplace();
+  void PixelsReplaced();
+  unsigned char* LayerPixels();
+  void DrawLayer();
+
   std::shared_ptr<Texture2D> ToTexture() const;
   bool WritePng(const std::filesystem::path& path, std::string& whyNot) const;
 
@@ -56,6 +64,8 @@ class CairoCanvas {
   int height_;
   cairo_surface_t* surface_;
   cairo_t* context_;
+  cairo_surface_t* layer_ = nullptr;
+  Color background_;
   SpriteSurfaceCache sprites_;
   std::unique_ptr<TextPainter> text_;
   int clipDepth_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -44,6 +45,11 @@ Vector3 Around(float radius, float radians, float y) {
 
 }  // namespace
 
+std::uint64_t Mesh::NextRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 void Mesh::SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles) {
   if (triangles.size() % 3 != 0)
     throw std::invalid_argument("Mesh triangles must come in threes of vertex indices");
@@ -53,6 +59,7 @@ void Mesh::SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles
   }
   vertices_ = std::move(vertices);
   triangles_ = std::move(triangles);
+  revision_ = NextRevision();
   if (vertices_.empty()) {
     bounds_ = {};
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace engine {
 // Cross(b - a, c - a) points to; the procedural builders face every triangle outwards.
 class Mesh {
  public:
-  explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
+  explicit Mesh(std::string name = {}) : name_(std::move(name)), revision_(NextRevision()) {}
 
   // Angles turn like a rotation about the y axis; the shapes are centred on the origin.
   static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::One());
@@ -30,14 +31,19 @@ class Mesh {
   void SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles);
   int TriangleCount() const { return static_cast<int>(triangles_.size() / 3); }
   Bounds GetBounds() const { return bounds_; }
+  // Unique across every mesh of the process and renewed by each change of geometry, so that a
+  // copy of the geometry elsewhere (GPU buffers) knows when it is stale.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   class Builder;
+  static std::uint64_t NextRevision();
 
   std::string name_;
   std::vector<Vector3> vertices_;
   std::vector<int> triangles_;
   Bounds bounds_;
+  std::uint64_t revision_;
 };
 
 }  // namespace engine

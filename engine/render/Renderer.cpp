@@ -31,6 +31,14 @@ void Renderer::SetOverlayPainter(std::function<void(UiPainter&)> painter) {
   overlayPainter_ = std::move(painter);
 }
 
+void Renderer::SetGpuMeshes(bool on) {
+  scene_->SetGpuMeshes(on);
+}
+
+bool Renderer::DrewMeshesOnGpu() const {
+  return scene_->DrewMeshesOnGpu();
+}
+
 void Renderer::SetFrameListener(std::function<void(const Texture2D&)> listener) {
   frameListener_ = std::move(listener);
 }

@@ -32,6 +32,12 @@ class Renderer {
   // Draws a frame now and writes it; false (and a log line) when the file cannot be written.
   bool SavePng(const std::filesystem::path& path);
 
+  // Meshes on the GPU with a depth buffer (the default, when a GL context can be made) or on
+  // cairo in painter's order, the reference.
+  void SetGpuMeshes(bool on);
+  // Whether the last frame drew its meshes on the GPU.
+  bool DrewMeshesOnGpu() const;
+
   // Frames drawn by the render phase: every frame, or just the next one.
   void SetRenderEveryFrame(bool everyFrame) { everyFrame_ = everyFrame; }
   bool RendersEveryFrame() const { return everyFrame_; }

@@ -6,6 +6,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/CairoCanvas.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,11 +26,13 @@ struct Pose {
         rotation(transform.Rotation()),
         scale(transform.LossyScale()) {}
   Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+  std::array<float, 12> Columns() const {
+    const Vector3 x = rotation * Vector3{scale.x, 0, 0}, y = rotation * Vector3{0, scale.y, 0},
+                  z = rotation * Vector3{0, 0, scale.z};
+    return {x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z, position.x, position.y, position.z};
+  }
 };
 
-// Fixed light from above, in front and a little to the left, as a studio shot would have it.
-const Vector3 kTowardLight = Vector3{-0.35f, 0.75f, -0.55f}.Normalized();
-constexpr float kAmbient = 0.45f;
 constexpr int kParticleSides = 12;
 
 Color Shade(Color base, Vector3 normal) {
@@ -40,10 +43,23 @@ Color Shade(Color base, Vector3 normal) {
 
 }  // namespace
 
+SceneDrawer::SceneDrawer() = default;
+SceneDrawer::~SceneDrawer() = default;
+
+GlMeshPass* SceneDrawer::MeshPass() {
+  if (!gpuWanted_) return nullptr;
+  if (!gpuTried_) {
+    gpuTried_ = true;
+    meshPass_ = GlMeshPass::Create();
+  }
+  return meshPass_.get();
+}
+
 void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
   view_ = view;
   items_.clear();
   points_.clear();
+  gpuMeshes_.clear();
   World::Current().ForEachObject([&](GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components()) {
@@ -55,6 +71,8 @@ void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
         AddParticles(*particles);
     }
   });
+  AddMeshLayer();
+  drewOnGpu_ = !gpuMeshes_.empty();
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -62,12 +80,20 @@ void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
   });
   for (const Item& item : items_) {
     const std::span<const Vector2> points(points_.data() + item.firstPoint, item.pointCount);
-    if (item.sprite) {
+    if (item.meshLayer) {
+      meshPass_->Draw(view_, gpuMeshes_, canvas, &item == &items_.front());
+    } else if (item.sprite) {
       canvas.DrawSprite({points[0], points[1], points[2], points[3]}, *item.sprite, item.color);
     } else {
       canvas.FillPolygon(points, item.color, item.coverSeams);
     }
   }
+}
+
+void SceneDrawer::AddMeshLayer() {
+  if (gpuMeshes_.empty()) return;
+  items_.push_back({meshLayerKey_.first, meshLayerKey_.second, meshLayerDepth_, points_.size(), 0,
+                    Color::White(), nullptr, false, true});
 }
 
 void SceneDrawer::AddProjected(std::span<const Vector3> world, Item item) {
@@ -100,7 +126,8 @@ void SceneDrawer::AddSprite(const SpriteRenderer& renderer) {
   const Sprite* art =
       renderer.GetSprite() && renderer.GetSprite()->texture ? renderer.GetSprite().get() : nullptr;
   AddProjected(corners, {renderer.SortingLayer(), renderer.SortingOrder(),
-                         view_.Depth(pose.position), 0, 0, renderer.TintedColor(), art, false});
+                         view_.Depth(pose.position), 0, 0, renderer.TintedColor(), art, false,
+                         false});
 }
 
 void SceneDrawer::AddMesh(const MeshRenderer& renderer) {
@@ -109,6 +136,15 @@ void SceneDrawer::AddMesh(const MeshRenderer& renderer) {
   const Pose pose(renderer.GetTransform());
   const auto& material = renderer.SharedMaterial();
   const Color base = material ? material->ShadingColor() : Color::White();
+  if (mesh->Triangles().empty()) return;
+  if (MeshPass()) {
+    const float depth = view_.Depth(pose.position);
+    const std::pair key{renderer.SortingLayer(), renderer.SortingOrder()};
+    if (gpuMeshes_.empty() || key < meshLayerKey_) meshLayerKey_ = key;
+    meshLayerDepth_ = gpuMeshes_.empty() ? depth : std::max(meshLayerDepth_, depth);
+    gpuMeshes_.push_back({mesh, pose.Columns(), base, depth});
+    return;
+  }
   const auto& vertices = mesh->Vertices();
   const auto& triangles = mesh->Triangles();
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -120,7 +156,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& renderer) {
     if (Vector3::Dot(normal, toward) >= 0) continue;  // its back faces the camera
     const Vector3 centre = (corners[0] + corners[1] + corners[2]) / 3.0f;
     AddProjected(corners, {renderer.SortingLayer(), renderer.SortingOrder(), view_.Depth(centre), 0,
-                           0, Shade(base, normal), nullptr, true});
+                           0, Shade(base, normal), nullptr, true, false});
   }
 }
 
@@ -136,7 +172,8 @@ void SceneDrawer::AddParticles(const ParticleSystem& system) {
                                              view_.up * (std::sin(angle) * radius);
     }
     AddProjected(outline,
-                 {0, 0, view_.Depth(particle.position), 0, 0, particle.color, nullptr, false});
+                 {0, 0, view_.Depth(particle.position), 0, 0, particle.color, nullptr, false,
+                  false});
   }
 }
 

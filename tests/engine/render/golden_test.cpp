@@ -58,6 +58,21 @@ class GoldenTest : public testing_support::RenderTest {
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(color));
   }
 
+  void ExpectMatchesGolden(const std::string& actualName, int percentMayDiffer) {
+    const auto actual = GetRenderer().RenderToImage();
+    const auto golden = ReadPng(kGolden);
+    const auto actualPath = NextToTheTest(actualName);
+    if (!golden || golden->Width() != actual->Width() || golden->Height() != actual->Height()) {
+      GetRenderer().SavePng(actualPath);
+      FAIL() << "No usable golden at " << kGolden << "; this run's image is at " << actualPath;
+    }
+    const int different = DifferentPixels(*actual, *golden, 8);
+    if (different > actual->Width() * actual->Height() * percentMayDiffer / 100) {
+      GetRenderer().SavePng(actualPath);
+      ADD_FAILURE() << different << " pixels differ from " << kGolden << "; see " << actualPath;
+    }
+  }
+
   // Shapes, a checked sprite, two meshes and a translucent UI bar: one of each kind of drawing.
   void BuildScene() {
     MakeCamera({0.12f, 0.14f, 0.2f, 1});
@@ -83,22 +98,21 @@ class GoldenTest : public testing_support::RenderTest {
 };
 
 TEST_F(GoldenTest, SmallSceneMatchesItsGoldenImage) {
+  GetRenderer().SetGpuMeshes(false);  // the reference path
   BuildScene();
-  const auto actual = GetRenderer().RenderToImage();
   if (std::getenv("TOLVANE_UPDATE_GOLDEN")) {
     std::filesystem::create_directories(kGolden.parent_path());
     ASSERT_TRUE(GetRenderer().SavePng(kGolden));
   }
-  const auto golden = ReadPng(kGolden);
-  const auto actualPath = NextToTheTest("small_scene.actual.png");
-  if (!golden || golden->Width() != actual->Width() || golden->Height() != actual->Height()) {
-    GetRenderer().SavePng(actualPath);
-    FAIL() << "No usable golden at " << kGolden << "; this run's image is at " << actualPath;
-  }
   // Antialiased edges may move a little between cairo builds; shapes may not.
-  const int different = DifferentPixels(*actual, *golden, 8);
-  if (different > actual->Width() * actual->Height() / 100) {
-    GetRenderer().SavePng(actualPath);
-    ADD_FAILURE() << different << " pixels differ from " << kGolden << "; see " << actualPath;
-  }
+  ExpectMatchesGolden("small_scene.actual.png", 1);
+}
+
+TEST_F(GoldenTest, SmallSceneOnTheGpuMatchesTheReference) {
+  BuildScene();
+  GetRenderer().RenderToImage();
+  if (!GetRenderer().DrewMeshesOnGpu()) GTEST_SKIP() << "no GL context here";
+  // Only the meshes' edges differ: cairo grows opaque faces over their seams and antialiases by
+  // coverage, the GPU draws whole pixels. At this small size the edges are some 4% of the image.
+  ExpectMatchesGolden("small_scene.gpu.png", 6);
 }

@@ -1,0 +1,73 @@
+#include "engine/render/GlMeshBuffers.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+GlMeshBuffers::~GlMeshBuffers() {
+  for (auto& [mesh, entry] : entries_) Free(entry);
+}
+
+int GlMeshBuffers::Bind(const Mesh& mesh) {
+  Entry& entry = entries_[&mesh];
+  // A revision is never reused, so a new mesh at a freed one's address is uploaded too.
+  if (entry.revision != mesh.Revision()) Upload(mesh, entry);
+  entry.used = true;
+  glBindVertexArray(entry.vertexArray);
+  return entry.vertexCount;
+}
+
+void GlMeshBuffers::Upload(const Mesh& mesh, Entry& entry) {
+  if (!entry.vertexArray) {
+    glGenVertexArrays(1, &entry.vertexArray);
+    glGenBuffers(1, &entry.buffer);
+  }
+  glBindVertexArray(entry.vertexArray);
+  // Each corner with its face's normal, so that the GPU shades a face once, not each pixel.
+  const auto& vertices = mesh.Vertices();
+  const auto& triangles = mesh.Triangles();
+  std::vector<Vector3> corners;
+  corners.reserve(triangles.size() * 2);
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vector3 a = vertices[static_cast<std::size_t>(triangles[i])];
+    const Vector3 b = vertices[static_cast<std::size_t>(triangles[i + 1])];
+    const Vector3 c = vertices[static_cast<std::size_t>(triangles[i + 2])];
+    const Vector3 normal = Vector3::Cross(b - a, c - a);
+    for (const Vector3& corner : {a, b, c}) corners.insert(corners.end(), {corner, normal});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, entry.buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vector3)),
+               corners.data(), GL_STATIC_DRAW);
+  constexpr GLsizei kStride = 2 * sizeof(Vector3);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<const void*>(sizeof(Vector3)));  // NOLINT: GL's offset
+  entry.vertexCount = static_cast<int>(corners.size() / 2);
+  entry.revision = mesh.Revision();
+}
+
+void GlMeshBuffers::Free(Entry& entry) {
+  if (!entry.vertexArray) return;
+  glDeleteVertexArrays(1, &entry.vertexArray);
+  glDeleteBuffers(1, &entry.buffer);
+}
+
+void GlMeshBuffers::EndFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      Free(it->second);
+      it = entries_.erase(it);
+    }
+  }
+}
+
+}  // namespace engine
