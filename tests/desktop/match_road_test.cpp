@@ -3,6 +3,7 @@
 // game drawn in the game view, and the portal again showing the match's score; the match's run
 // file, of the window's uneven frames, replays to the same score.
 #include <fmt/format.h>
+#include <X11/keysym.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -45,10 +46,12 @@ std::uint8_t Byte(float channel) {
 }
 
 // A game of the portal and how its first frames look: a game on a plain background shows it over
-// most of the window; one with painted scenery has no colour covering much of it.
+// most of the window; one with painted scenery has no colour covering much of it. The match is
+// played with the real mouse (held and let go until the game ends it) or by the game's driver.
 struct RoadGame {
   const char* key;
   bool plainBackground;
+  bool playedWithTheMouse;
 };
 
 class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_testing::DesktopTest>,
@@ -95,6 +98,31 @@ class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_test
     RunFrames(2);
     input.Button(false);
     RunFrames(2);
+  }
+
+  // Holds the mouse down in the game view and lets go for a few seconds, then leaves as a player
+  // would: the back key and the exit panel's "Exit", unless the game has ended the match first.
+  void PlayWithTheMouse() {
+    GtkWidget* view = Window().Game().Widget();
+    const auto handedBack = [] { return ActiveScene() == Shell::Scenes::kHandBack; };
+    {
+      desktop_testing::XTestInput input(view);
+      ASSERT_NO_FATAL_FAILURE(
+          HoverAt(input, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 3.0));
+      for (int press = 0; press < 5 && !handedBack(); ++press) {
+        input.Button(true);
+        RunUntil(handedBack, 0.4);
+        input.Button(false);
+        RunUntil(handedBack, 0.2);
+      }
+      if (handedBack()) return;
+      input.Key(XK_Escape, true);
+      RunFrames(2);
+      input.Key(XK_Escape, false);
+    }
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("Exit") != nullptr; }, 5));
+    ASSERT_NO_FATAL_FAILURE(Click("Exit"));
+    ASSERT_TRUE(RunUntil(handedBack, 20)) << "still on " << ActiveScene();
   }
 
   // The portal's web view once its page has loaded.
@@ -192,11 +220,16 @@ TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   ASSERT_TRUE(RunUntil(gameShown, 10)) << "the game's frame, not the portal";
   EXPECT_GT(shot->DistinctColours(), 3u) << "the game's pieces and score over its background";
 
-  auto driver = Autoplay::AutoplayDriver::For(game.key, Engine().GetInput(), kPlaySeconds);
-  ASSERT_NE(driver, nullptr);
-  const int playing = Engine().AddSystem(engine::FramePhase::AfterInput, [&] { driver->Step(); });
-  ASSERT_TRUE(Reaches(Shell::Scenes::kHandBack, 60)) << "still on " << ActiveScene();
-  Engine().RemoveSystem(playing);
+  if (game.playedWithTheMouse) {
+    ASSERT_NO_FATAL_FAILURE(PlayWithTheMouse());
+  } else {
+    auto driver = Autoplay::AutoplayDriver::For(game.key, Engine().GetInput(), kPlaySeconds);
+    ASSERT_NE(driver, nullptr);
+    const int playing =
+        Engine().AddSystem(engine::FramePhase::AfterInput, [&] { driver->Step(); });
+    ASSERT_TRUE(Reaches(Shell::Scenes::kHandBack, 60)) << "still on " << ActiveScene();
+    Engine().RemoveSystem(playing);
+  }
   const int score = engine::Prefs::GetInt(Shell::Keys::kPreviousGameScore);
   ASSERT_TRUE(Reaches(Shell::Scenes::kPortal));
 
@@ -215,7 +248,7 @@ TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DesktopMatchRoadTest,
-                         testing::Values(RoadGame{"wave", true}, RoadGame{"knife", false}),
+                         testing::Values(RoadGame{"wave", true, true}, RoadGame{"knife", false, false}),
                          [](const auto& game) { return std::string(game.param.key); });
 
 }  // namespace
