@@ -99,9 +99,8 @@ struct Spinner : Behaviour {
   void Update() override { angle += 90.0f * Time::DeltaTime(); }
 };
 
-void ThousandBehaviours(benchmark::State& state) {
-  Engine engine;
-  for (int i = 0; i < 1000; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
+// Times the engine's steps, one a benchmark iteration, after a first step that starts it.
+void TimeSteps(benchmark::State& state, Engine& engine) {
   engine.Step();
   std::vector<double> frames;
   for (auto _ : state) {
@@ -110,6 +109,12 @@ void ThousandBehaviours(benchmark::State& state) {
     frames.push_back(Micros(Clock::now() - start));
   }
   Report(state, std::move(frames));
+}
+
+void ThousandBehaviours(benchmark::State& state) {
+  Engine engine;
+  for (int i = 0; i < 1000; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
+  TimeSteps(state, engine);
 }
 
 // A list of 40 labelled rows in a scroll view, left at rest (arg 0), kept coasting (arg 1) or
@@ -168,14 +173,7 @@ void ListFrame(benchmark::State& state) {
 
 void EmptyFrame(benchmark::State& state) {
   Engine engine;
-  engine.Step();
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    engine.Step();
-    frames.push_back(Micros(Clock::now() - start));
-  }
-  Report(state, std::move(frames));
+  TimeSteps(state, engine);
 }
 
 const bool registered = [] {
