@@ -39,7 +39,13 @@ int main(int argc, char** argv) {
   CLI::App* replay = cli.add_subcommand("replay", "Re-play recorded matches and verify their scores");
   replay->add_option("files", runFiles, "Run files (from <data folder>/runs)")->required();
   replay->add_option("--screenshots", replayShots, "A PNG per second of the replayed match");
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = cli.exit(error);
+    // A replay that cannot start is a run file that cannot be replayed: one status for both.
+    return code != 0 && replay->parsed() ? 2 : code;
+  }
 
   if (replay->parsed()) {
     Launch::Launcher::EchoLog(verbose, false);

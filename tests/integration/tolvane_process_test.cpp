@@ -61,3 +61,9 @@ TEST(TolvaneProcessTest, ThreeMatchesReportTheScoresThePlatformRecorded) {
   std::filesystem::remove_all(data);
   std::filesystem::remove_all(data.string() + "-keys");
 }
+
+TEST(TolvaneProcessTest, AReplayWithNoRunFileExitsAsOneThatCannotBeReplayed) {
+  ChildProcess replay({(kBinaries / "tolvane").string(), "replay"});
+  replay.ReadAll();
+  EXPECT_EQ(replay.Wait(), 2);
+}
