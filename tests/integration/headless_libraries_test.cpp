@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/integration/ChildProcess.h"
+#include "tests/support/RefusingPort.h"
 
 namespace {
 
@@ -21,23 +22,12 @@ namespace fs = std::filesystem;
 
 // A loopback platform that takes connections and never answers: the app waits on it, still
 // running, once it has started.
-class SilentPlatform {
+class SilentPlatform : public testing_support::LoopbackSocket {
  public:
-  SilentPlatform() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(socket_, 8);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentPlatform() { close(socket_); }
-  SilentPlatform(const SilentPlatform&) = delete;
-  SilentPlatform& operator=(const SilentPlatform&) = delete;
+  SilentPlatform() : LoopbackSocket(true) {}
+  ~SilentPlatform() { CloseConnections(); }
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Url() const { return Origin(); }
   // Takes the next connection; false when none came within the time.
   bool Accept(int timeoutMs) {
     pollfd waiting{socket_, POLLIN, 0};
@@ -53,8 +43,6 @@ class SilentPlatform {
   }
 
  private:
-  int socket_;
-  int port_ = 0;
   std::vector<int> connections_;
 };
 
