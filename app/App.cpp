@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Scenes.h"
+#include "app/Shell/BundleStart.h"
 #include "app/Shell/AppSettings.h"
 #include "app/Shell/EngagementSetUp.h"
 #include "app/Shell/PrefKeys.h"
@@ -51,7 +52,11 @@ void App::Start(const services::Settings& settings) {
   engine.Prefs().DeclareSecret(std::string(Keys::kToken));
   RegisterScenes(engine.Scenes());
   EngagementSetUp::Create();
-  engine.Scenes().LoadScene(Scenes::kLoginIndex);
+  if (BundleStart::Shipped()) {
+    engine.Scenes().LoadSceneByKeyAsync(Scenes::kStart);
+  } else {
+    engine.Scenes().LoadScene(Scenes::kLoginIndex);
+  }
 }
 
 }  // namespace Shell

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/Shell/BundleStart.h"
 #include "app/Shell/GameScenes.h"
 #include "app/Shell/SceneNames.h"
 #include "app/Shell/ShellScenes.h"
@@ -21,6 +22,8 @@ void RegisterScenes(engine::SceneLoader& loader) {
   };
   static_assert(std::size(buildOrder) == Names::kBuildOrder.size());
   for (const auto& [name, build] : buildOrder) loader.AddBuildScene(std::string(name), build);
+  loader.AddAddressableScene(std::string(Names::kStart), std::string(Names::kStart),
+                             Shell::BundleStart::Scene());
   for (const Shell::GameScene& game : Shell::GameScenes::All()) {
     loader.AddAddressableScene(game.key, game.key, game.build);
   }

@@ -32,7 +32,8 @@ int RunWindow(char**, const Launch::HeadlessRoadOptions& road, const WindowOptio
                         ? std::filesystem::path(g_get_user_data_dir()) / "tolvane"
                         : road.dataFolder;
   Launch::Launcher launcher(
-      {services::Settings::Load(road.settings), road.apiHost, data, engine::Clock::Mode::Wall});
+      {services::Settings::Load(road.settings), road.apiHost, data, engine::Clock::Mode::Wall, 0,
+       road.streamingAssets});
   engine::Engine& engine = launcher.Engine();
   DesktopFrontEnd frontEnd(engine, Launch::DevelopmentAccount::Read(launcher.Settings()));
   bool closedByPlayer = window.frames >= 0;

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   cli.add_option("--api-host", road.apiHost, "The platform to use (default: an embedded one)");
   cli.add_option("--data-dir", road.dataFolder, "Data folder");
   cli.add_option("--settings", road.settings, "Settings file (JSON)");
+  cli.add_option("--streaming-assets", road.streamingAssets,
+                 "The app's shipped bundles and pages (default: <data folder>/StreamingAssets)");
   cli.add_option("--matches", road.matches, "Headless: matches to play")
       ->check(CLI::PositiveNumber);
   cli.add_option("--game", road.game,

@@ -76,7 +76,8 @@ std::optional<std::string> CheckRecordedScores(engine::Engine& engine, const std
 
 int RunHeadlessRoad(const HeadlessRoadOptions& options, std::ostream& out) {
   Launcher launcher({services::Settings::Load(options.settings), options.apiHost,
-                     options.dataFolder, engine::Clock::Mode::Manual, options.seed});
+                     options.dataFolder, engine::Clock::Mode::Manual, options.seed,
+                     options.streamingAssets});
   engine::Engine& engine = launcher.Engine();
   launcher.StartApp();
 

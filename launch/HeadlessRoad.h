@@ -11,6 +11,7 @@ struct HeadlessRoadOptions {
   std::string apiHost;               // empty: the embedded platform on a loopback port
   std::filesystem::path dataFolder;  // empty: a fresh one, removed afterwards
   std::filesystem::path settings;    // the settings file, if any
+  std::filesystem::path streamingAssets;  // empty: <data folder>/StreamingAssets
   std::filesystem::path screenshots;
   std::string game;  // empty: the first match the portal offers
   int matches = 1;

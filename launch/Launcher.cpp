@@ -37,6 +37,7 @@ Launcher::Launcher(LaunchOptions options)
   engineOptions.keyFolder = data_.Keys();
   engineOptions.clock = options.clock;
   engineOptions.seed = options.seed;
+  engineOptions.application.streamingAssetsPath = options.streamingAssets;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
   recorder_ = std::make_unique<MatchRecorder>(
       *engine_, data_.Data() / "runs",

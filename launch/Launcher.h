@@ -27,6 +27,8 @@ struct LaunchOptions {
   // With the manual clock, also the seed each match's follows from; with the wall clock every
   // match gets a fresh one.
   std::uint32_t seed = 0;
+  // The app's shipped files (bundles, pages); empty: <data folder>/StreamingAssets.
+  std::filesystem::path streamingAssets;
 };
 
 // What starting the app takes, the same for the window, the headless road and the tests that

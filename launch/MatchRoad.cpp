@@ -11,6 +11,7 @@
 #include "app/Shell/SSTools.h"
 #include "app/Shell/SceneNames.h"
 #include "engine/app/Engine.h"
+#include "engine/bundles/BundleLoads.h"
 #include "engine/net/WebRequests.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
@@ -83,9 +84,11 @@ MatchRoad::~MatchRoad() = default;
 bool MatchRoad::Step() {
   if (stage_ != Stage::Done) Advance();
   if (stage_ == Stage::Done) return false;
-  // A frame spent waiting on the platform takes no time, so that how long the platform took
-  // never shows in the game time a match starts at, and a seed repeats a run.
-  const bool waits = WaitsOnPlatform();
+  // A frame spent waiting on the platform or on a worker reading a bundle takes no time, so
+  // that how long they took never shows in the game time a match starts at, and a seed repeats
+  // a run.
+  const bool waits =
+      WaitsOnPlatform() || engine_.Subsystem<engine::BundleLoads>().PendingCount() > 0;
   if (waits) engine_.GetClock().SetNextFrame(0);
   engine_.Step();
   // Frames while the platform takes its time need not spin as fast as they can.

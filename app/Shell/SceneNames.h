@@ -14,6 +14,8 @@ inline constexpr std::string_view kHandBack = "2";
 inline constexpr std::string_view kNoNet = "NoNet";
 inline constexpr std::string_view kLogout = "Logout";
 inline constexpr std::string_view kMain = "main";
+// Where a build whose shell ships as a bundle starts.
+inline constexpr std::string_view kStart = "Start";
 
 inline constexpr int kLoginIndex = 0;
 inline constexpr int kPortalIndex = 1;

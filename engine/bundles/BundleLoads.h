@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ class BundleLoads {
   BundleLoads& operator=(const BundleLoads&) = delete;
 
   void Add(std::shared_ptr<AssetBundleCreateRequest> request);
+  // Loads a worker is still reading.
+  std::size_t PendingCount() const { return pending_.size(); }
 
  private:
   void Poll();

@@ -88,6 +88,22 @@ TEST(HeadlessRoadTest, EveryGameTheAppCarriesPlaysAMatchToItsRecordedScore) {
   }
 }
 
+TEST(HeadlessRoadTest, ARunStartedFromTheShellsBundleRepeatsItsScoreHoweverLongTheReadTook) {
+  const auto corrupt = std::filesystem::path(testing::TempDir()) / "corrupt-assets";
+  std::filesystem::create_directories(corrupt);
+  std::ofstream(corrupt / "shell.bundle") << "not an archive";
+  for (const std::filesystem::path& assets :
+       {std::filesystem::path(TOLVANE_BINARY_DIR) / "StreamingAssets", corrupt}) {
+    SCOPED_TRACE(assets);
+    Launch::HeadlessRoadOptions options;
+    options.streamingAssets = assets;
+    std::ostringstream first, second;
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, first), 0) << first.str();
+    EXPECT_EQ(Launch::RunHeadlessRoad(options, second), 0) << second.str();
+    EXPECT_EQ(first.str(), second.str());
+  }
+}
+
 TEST(HeadlessRoadTest, AGameTheAppDoesNotCarryOrThePortalDoesNotOfferFailsTheRun) {
   struct Case {
     const char* game;

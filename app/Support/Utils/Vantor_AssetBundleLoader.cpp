@@ -74,6 +74,7 @@ void Vantor_AssetBundleLoader::LoadEntryScene() {
     chosen->first->LoadScene(chosen->second, engine::LoadSceneMode::Single);
   } catch (const std::exception& error) {
     engine::Log::Error("Failed to load Scene from AssetBundle!, error: {}", error.what());
+    if (OnEntrySceneFailed) OnEntrySceneFailed();
   }
 }
 

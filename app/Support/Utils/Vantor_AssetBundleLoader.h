@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class Vantor_AssetBundleLoader : public engine::Behaviour {
   std::vector<std::string> _assetBundleName_Resources;
   std::vector<std::shared_ptr<engine::AssetBundle>> _resourcesAssetBundle;
   std::string _entrySceneName;
+  // Told after the failure is logged, for a start that must not stay on the loader's scene.
+  std::function<void()> OnEntrySceneFailed;
 
   void Start() override;
   void LoadAssetsAndStart();
