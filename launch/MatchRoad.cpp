@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <thread>
+#include <chrono>
 
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Autoplay/ControlTaps.h"
@@ -91,8 +91,9 @@ bool MatchRoad::Step() {
       WaitsOnPlatform() || engine_.Subsystem<engine::BundleLoads>().PendingCount() > 0;
   if (waits) engine_.GetClock().SetNextFrame(0);
   engine_.Step();
-  // Frames while the platform takes its time need not spin as fast as they can.
-  if (waits) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Frames while the platform takes its time need not spin as fast as they can, nor sleep
+  // past its answer.
+  if (waits) engine::WebRequests::Current().WaitForActivity(std::chrono::milliseconds(1));
   const std::string scene = ActiveScene();
   if (scene != lastScene_) {
     lastScene_ = scene;

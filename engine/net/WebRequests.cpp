@@ -54,6 +54,11 @@ void WebRequests::Remove(WebRequest& request) {
   if (inFlight_.erase(easy) > 0) curl_multi_remove_handle(multi_, easy);
 }
 
+void WebRequests::WaitForActivity(std::chrono::milliseconds most) {
+  // With no transfer in flight this sleeps for the whole time, as a plain wait would.
+  curl_multi_poll(multi_, nullptr, 0, static_cast<int>(most.count()), nullptr);
+}
+
 void WebRequests::Pump() {
   if (inFlight_.empty()) return;
   int running = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -32,6 +33,8 @@ class WebRequests : public std::enable_shared_from_this<WebRequests> {
   std::size_t InFlightCount() const { return inFlight_.size(); }
   // Moves every transfer on and completes those that finished.
   void Pump();
+  // Blocks until a transfer has something to move on, or for at most the time given.
+  void WaitForActivity(std::chrono::milliseconds most);
 
  private:
   friend class WebRequest;
