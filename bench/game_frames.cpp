@@ -14,8 +14,10 @@
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Shell/GameScenes.h"
 #include "app/Shell/SceneNames.h"
+#include "app/Support/Utils/AppResources.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -50,7 +52,10 @@ bool InGame(const std::string& key) {
   return scene && scene->Key() == key;
 }
 
+// The app's own files (the knife game's session configuration among them), as the app's start
+// installs them: without them a game may end the moment it starts.
 void Register(Engine& engine, const Shell::GameScene& game) {
+  Resources::AddBuiltInFiles(AppResources());
   Random::InitState(42);
   engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](Scene&) {});
   engine.Scenes().AddAddressableScene(game.key, game.key, game.build);

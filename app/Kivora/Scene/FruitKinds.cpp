@@ -1,8 +1,10 @@
 #include "app/Kivora/Scene/FruitKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <stdexcept>
+#include <vector>
 
 #include "app/Kivora/Scene/KnifePainter.h"
 
@@ -82,14 +84,31 @@ std::shared_ptr<engine::Sprite> Half(const FruitKind& kind, bool top, bool insid
                   });
 }
 
-using Key = std::pair<std::string, int>;
+std::shared_ptr<engine::Sprite> PaintWhole(const FruitKind& kind) {
+  const Vector2 r = kind.radii;
+  return P::Paint(kind.name, {2 * r.x + 0.1f, 2 * r.y + 0.3f}, {0.5f, 0.45f},
+                  [&kind](Vector2 p) { return Upright(kind, p); });
+}
 
-std::shared_ptr<engine::Sprite> Cached(const Key& key,
-                                       const std::function<std::shared_ptr<engine::Sprite>()>& make) {
-  static std::map<Key, std::shared_ptr<engine::Sprite>> painted;
-  auto& sprite = painted[key];
-  if (!sprite) sprite = make();
-  return sprite;
+// Each kind's pictures: skin top and bottom, cut face top and bottom, whole.
+enum Picture { kSkinTop, kSkinBottom, kCutTop, kCutBottom, kWhole, kPictures };
+
+// Every fruit's pictures, painted all at once the first time one is asked for.
+const std::shared_ptr<engine::Sprite>& Painted(const FruitKind& kind, Picture picture) {
+  static const auto painted = [] {
+    std::vector<P::Job> jobs;
+    for (const FruitKind& each : kKinds) {
+      jobs.emplace_back([&each] { return Half(each, true, false); });
+      jobs.emplace_back([&each] { return Half(each, false, false); });
+      jobs.emplace_back([&each] { return Half(each, true, true); });
+      jobs.emplace_back([&each] { return Half(each, false, true); });
+      jobs.emplace_back([&each] { return PaintWhole(each); });
+    }
+    return P::PaintAll(jobs);
+  }();
+  const auto known = std::ranges::find(kKinds, kind.name, &FruitKind::name);
+  if (known == kKinds.end()) throw std::out_of_range("no fruit kind " + kind.name);
+  return painted[static_cast<std::size_t>(known - kKinds.begin()) * kPictures + picture];
 }
 
 }  // namespace
@@ -97,19 +116,15 @@ std::shared_ptr<engine::Sprite> Cached(const Key& key,
 std::span<const FruitKind> FruitKinds::All() { return kKinds; }
 
 std::shared_ptr<engine::Sprite> FruitKinds::Skin(const FruitKind& kind, bool top) {
-  return Cached({kind.name, top ? 0 : 1}, [&] { return Half(kind, top, false); });
+  return Painted(kind, top ? kSkinTop : kSkinBottom);
 }
 
 std::shared_ptr<engine::Sprite> FruitKinds::CutFace(const FruitKind& kind, bool top) {
-  return Cached({kind.name, top ? 2 : 3}, [&] { return Half(kind, top, true); });
+  return Painted(kind, top ? kCutTop : kCutBottom);
 }
 
 std::shared_ptr<engine::Sprite> FruitKinds::Whole(const FruitKind& kind) {
-  return Cached({kind.name, 4}, [&] {
-    const Vector2 r = kind.radii;
-    return P::Paint(kind.name, {2 * r.x + 0.1f, 2 * r.y + 0.3f}, {0.5f, 0.45f},
-                    [&kind](Vector2 p) { return Upright(kind, p); });
-  });
+  return Painted(kind, kWhole);
 }
 
 }  // namespace Kivora

@@ -1,10 +1,10 @@
 #include "app/Kivora/Scene/HolderLayouts.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "app/Kivora/Scene/KnifeArt.h"
+#include "app/Kivora/Scene/KnifePainter.h"
 
 namespace Kivora {
 namespace {
@@ -77,10 +77,13 @@ std::span<const HolderLayout> HolderLayouts::All() {
 }
 
 std::shared_ptr<engine::Sprite> HolderLayouts::Board(std::size_t index) {
-  static std::array<std::shared_ptr<engine::Sprite>, 9> boards;
-  auto& board = boards.at(index);
-  if (!board) board = KnifeArt::Board(All()[index].outline);
-  return board;
+  static const auto boards = [] {
+    std::vector<KnifePainter::Job> jobs;
+    for (const HolderLayout& layout : All())
+      jobs.emplace_back([&layout] { return KnifeArt::Board(layout.outline); });
+    return KnifePainter::PaintAll(jobs);
+  }();
+  return boards.at(index);
 }
 
 }  // namespace Kivora

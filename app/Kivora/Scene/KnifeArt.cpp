@@ -66,12 +66,7 @@ std::shared_ptr<engine::Sprite> KnifeArt::Board(const std::vector<Vector2>& outl
     // Rings of the grain around the middle, and a darker edge.
     const float grain = 0.9f + 0.1f * std::sin(std::hypot(p.x, p.y) * 22);
     Color wood = P::Shade(kWood, grain);
-    bool edge = false;
-    for (const Vector2 step : {Vector2{0.06f, 0}, Vector2{-0.06f, 0}, Vector2{0, 0.06f},
-                               Vector2{0, -0.06f}}) {
-      edge |= !P::InPolygon(p + step, outline);
-    }
-    if (edge) wood = P::Shade(kWood, 0.6f);
+    if (P::NearOutline(p, outline, 0.06f)) wood = P::Shade(kWood, 0.6f);
     if (P::InEllipse(p, {0, 0}, {0.12f, 0.12f})) wood = Color{0.35f, 0.35f, 0.38f, 1};
     return wood;
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "app/Kivora/Gameplay/KV_Fruit.h"
@@ -11,6 +12,7 @@
 #include "app/Kivora/Scene/FruitKinds.h"
 #include "app/Kivora/Scene/HolderLayouts.h"
 #include "app/Kivora/Scene/KnifeArt.h"
+#include "app/Kivora/Scene/KnifePainter.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/particles/ParticleSystem.h"
@@ -86,6 +88,23 @@ void Half(GameObject& fruit, const FruitKind& kind, bool top) {
 }
 
 }  // namespace
+
+void KnifeField::PaintArt() {
+  static std::once_flag painted;
+  std::call_once(painted, [] {
+    KnifePainter::PaintAll({
+        [] { return KnifeArt::Backdrop(); },
+        [] { return HolderLayouts::Board(0); },
+        [] { return FruitKinds::Whole(FruitKinds::All().front()); },
+        [] { return KnifeArt::Knife(); },
+        [] { return KnifeArt::BlenderJar(); },
+        [] { return KnifeArt::BlenderBase(); },
+        [] { return KnifeArt::JuiceBlock(); },
+        [] { return KnifeArt::JuiceCup(); },
+        [] { return KnifeArt::Drop(); },
+    });
+  });
+}
 
 GameObject& KnifeField::Camera() {
   GameObject& object = *GameObject::Create("Main Camera");

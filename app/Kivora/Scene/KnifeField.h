@@ -25,6 +25,8 @@ class KnifeField {
   static constexpr float kKnifeY = -3.3f;
   static constexpr float kExitY = 6.5f;
 
+  // Paints every picture of the game at once, the first time a run needs them.
+  static void PaintArt();
   static engine::GameObject& Camera();
   static engine::GameObject& Backdrop();
   static std::vector<engine::Ref<Gameplay::KV_FruitHolder>> Holders();

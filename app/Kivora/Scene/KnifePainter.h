@@ -21,6 +21,9 @@ class KnifePainter {
   // size in world units; pivot in 0..1 from the bottom-left.
   static std::shared_ptr<engine::Sprite> Paint(const std::string& name, engine::Vector2 size,
                                                engine::Vector2 pivot, const Shader& shade);
+  using Job = std::function<std::shared_ptr<engine::Sprite>()>;
+  // Runs the jobs at once, one a thread, and returns their sprites in the jobs' order.
+  static std::vector<std::shared_ptr<engine::Sprite>> PaintAll(const std::vector<Job>& jobs);
 
   // Colour b laid over a by b's alpha.
   static engine::Color Over(engine::Color a, engine::Color b);
@@ -28,6 +31,9 @@ class KnifePainter {
   static engine::Color Mix(engine::Color a, engine::Color b, float t);
   static bool InEllipse(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 radii);
   static bool InPolygon(engine::Vector2 p, const std::vector<engine::Vector2>& polygon);
+  // Whether p lies within distance of the polygon's outline.
+  static bool NearOutline(engine::Vector2 p, const std::vector<engine::Vector2>& polygon,
+                          float distance);
   static bool InBox(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 half);
 };
 

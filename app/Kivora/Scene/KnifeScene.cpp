@@ -14,6 +14,7 @@ namespace Kivora {
 
 engine::SceneBuilder KnifeScene::Builder() {
   return [](engine::Scene&) {
+    KnifeField::PaintArt();
     engine::GameObject& camera = KnifeField::Camera();
     engine::GameObject& backdrop = KnifeField::Backdrop();
     engine::GameObject& game = *engine::GameObject::Create("Game Manager");
