@@ -20,6 +20,16 @@ constexpr float kPlanStep = 0.1f;
 constexpr float kMargin = 0.12f;
 constexpr float kBelow = 4, kAbove = 16;  // what the eye takes in around the ball
 
+// The times looked at, from one step ahead to the end of the longest plan's bail-out.
+const std::vector<float>& LookTimes() {
+  static const std::vector<float> times = [] {
+    std::vector<float> all;
+    for (float t = kLookStep; t <= kHorizon + kBailOut + 1e-4f; t += kLookStep) all.push_back(t);
+    return all;
+  }();
+  return times;
+}
+
 float BallRadius(const engine::GameObject& player) {
   const auto* renderer = player.GetComponent<engine::SpriteRenderer>();
   const float size = renderer ? renderer->ShapeSize().x : 1;
@@ -54,6 +64,11 @@ void WaveAutoplay::Step() {
   // Like a new player, watch the ball swing a while before touching anything.
   if (!swing_.Ready()) return;
 
+  const std::vector<float>& times = LookTimes();
+  swingAt_.clear();
+  for (const float t : times) swingAt_.push_back(swing_.XAfter(t));
+  obstacles_.Foresee(times);
+  collectibles_.Foresee(times);
   const engine::Vector2 ball{position.x, position.y};
   const float radius = BallRadius(*player) + kMargin;
   Plan best{0, 0};
@@ -75,13 +90,15 @@ float WaveAutoplay::Worth(const Plan& plan, engine::Vector2 ball, float radius) 
   std::vector<bool> picked;
   float y = ball.y;
   float speed = climb_.Speed();
-  for (float t = kLookStep; t <= kHorizon + kBailOut + 1e-4f; t += kLookStep) {
+  const std::vector<float>& times = LookTimes();
+  for (std::size_t look = 0; look < times.size(); ++look) {
+    const float t = times[look];
     const bool held = t > plan.holdFrom && t <= plan.holdUntil + kLookStep / 2;
     speed += climb_.Acceleration(held, speed) * kLookStep;
     y += speed * kLookStep;
-    const engine::Vector2 at{swing_.XAfter(t), y};
-    if (obstacles_.Touches(at, radius, t)) return t;
-    collectibles_.Touched(at, radius, t, picked);
+    const engine::Vector2 at{swingAt_[look], y};
+    if (obstacles_.Touches(at, radius, look)) return t;
+    collectibles_.Touched(at, radius, look, picked);
   }
   const auto points = static_cast<float>(std::count(picked.begin(), picked.end(), true));
   return 2 * (kHorizon + kBailOut) + 2 * points + 0.1f * (y - ball.y);

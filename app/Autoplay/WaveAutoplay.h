@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Autoplay/WaveClimbEstimate.h"
 #include "app/Autoplay/WaveSightings.h"
@@ -35,6 +37,7 @@ class WaveAutoplay final : public AutoplayDriver {
   WaveSightings obstacles_;
   WaveSightings collectibles_;
   bool holding_ = false;
+  std::vector<float> swingAt_;  // the ball's side-to-side place at each time looked at
 };
 
 }  // namespace Autoplay
