@@ -35,6 +35,9 @@ void WaveSightings::Observe(double time, float bottom, float top) {
     shapes_.push_back(shape);
     seen.emplace(object->GetInstanceID(), shape);
   }
+  changed_ = seen.size() != byObject_.size() ||
+             std::any_of(seen.begin(), seen.end(),
+                         [&](const auto& entry) { return !byObject_.contains(entry.first); });
   byObject_ = std::move(seen);
 }
 
@@ -57,7 +60,10 @@ WaveSightings::Shape WaveSightings::Look(double time, const Shape* before,
   const double step = before ? time - before->time : 0;
   if (step <= 0) return shape;
   const auto rate = static_cast<float>(1 / step);
-  shape.drift = (shape.centre - before->centre) * rate;
+  // Shapes may move only on physics steps, and a frame can pass with none: not having moved
+  // since the last look, a moving shape keeps the drift it had.
+  shape.drift = shape.centre == before->centre ? before->drift
+                                               : (shape.centre - before->centre) * rate;
   shape.turn = std::remainder(shape.angle - before->angle, 2 * std::numbers::pi_v<float>) * rate;
   shape.growth = (shape.half - before->half) * rate;
   shape.largest = Max(shape.half, before->largest);

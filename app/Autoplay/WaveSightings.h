@@ -20,6 +20,8 @@ class WaveSightings {
 
   // Looks again at every shape with the tag between the heights given.
   void Observe(double time, float bottom, float top);
+  // Whether the last look saw a shape come into sight or go out of it.
+  bool Changed() const { return changed_; }
   // Foretells where every shape seen will be at each of those times from now, so that the
   // questions below, asked of many paths, only look the answers up.
   void Foresee(const std::vector<float>& seconds);
@@ -57,6 +59,7 @@ class WaveSightings {
   std::string_view tag_;
   std::vector<Shape> shapes_;
   std::unordered_map<int, Shape> byObject_;
+  bool changed_ = true;
   std::vector<Placed> foreseen_;  // by time's index, then shape's
 };
 
