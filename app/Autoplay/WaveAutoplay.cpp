@@ -85,9 +85,8 @@ void WaveAutoplay::Step() {
 std::optional<WaveAutoplay::Plan> WaveAutoplay::KeptPlan(double now, engine::Vector2 ball,
                                                          float radius) const {
   if (plannedAt_ < 0 || obstacles_.Changed() || collectibles_.Changed()) return std::nullopt;
-  const auto since = static_cast<float>(now - plannedAt_);
-  if (since >= kReplanAfter) return std::nullopt;
-  const Plan kept{plan_.holdFrom - since, plan_.holdUntil - since};
+  if (now - plannedAt_ >= kReplanAfter) return std::nullopt;
+  const Plan kept = PlanSeenFrom(now);
   const Outlook outlook = Follow(kept, ball, radius);
   if (!outlook.Clear() || outlook.points < expected_.points) return std::nullopt;
   return kept;
@@ -101,10 +100,7 @@ void WaveAutoplay::Replan(double now, engine::Vector2 ball, float radius) {
     plans.push_back({0, edge});
     plans.push_back({edge, kHorizon});
   }
-  if (plannedAt_ >= 0) {
-    const auto since = static_cast<float>(now - plannedAt_);
-    plans.push_back({plan_.holdFrom - since, plan_.holdUntil - since});
-  }
+  if (plannedAt_ >= 0) plans.push_back(PlanSeenFrom(now));
   std::optional<Outlook> best;
   for (const Plan& plan : plans) {
     const Outlook outlook = Follow(plan, ball, radius);
@@ -114,6 +110,11 @@ void WaveAutoplay::Replan(double now, engine::Vector2 ball, float radius) {
   }
   expected_ = *best;
   plannedAt_ = now;
+}
+
+WaveAutoplay::Plan WaveAutoplay::PlanSeenFrom(double now) const {
+  const auto since = static_cast<float>(now - plannedAt_);
+  return {plan_.holdFrom - since, plan_.holdUntil - since};
 }
 
 bool WaveAutoplay::HeldAtFirstLook(const Plan& plan) {

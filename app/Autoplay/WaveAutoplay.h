@@ -40,6 +40,8 @@ class WaveAutoplay final : public AutoplayDriver {
   };
   std::optional<Plan> KeptPlan(double now, engine::Vector2 ball, float radius) const;
   void Replan(double now, engine::Vector2 ball, float radius);
+  // The plan being kept, in seconds from now.
+  Plan PlanSeenFrom(double now) const;
   static bool HeldAtFirstLook(const Plan& plan);
   Outlook Follow(const Plan& plan, engine::Vector2 ball, float radius) const;
   void Hold(bool held);
