@@ -1,12 +1,15 @@
 // The wave runner played headless by its autoplay driver for a 3-minute match of game time:
 // wall-clock frames per second, the cost of a frame (the game's logic and physics; the driver's
 // look-ahead) and the process's peak memory. A run that ends starts the next, as a player
-// would by entering again.
+// would by entering again. In the same run, a frame of 1,000 behaviours as the yardstick.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Games/Wave/WaveGameController.h"
@@ -14,12 +17,29 @@
 #include "app/Shell/SceneNames.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace {
 
 constexpr int kMatchFrames = 3 * 60 * 60;  // at the headless clock's 60 frames a second
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Median, mean and 99th percentile of frame costs in microseconds, under the name given.
+void Report(benchmark::State& state, const std::string& name, std::vector<double> frames) {
+  std::sort(frames.begin(), frames.end());
+  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
+  state.counters[name + "median_us"] = frames[frames.size() / 2];
+  state.counters[name + "mean_us"] = sum / static_cast<double>(frames.size());
+  state.counters[name + "p99_us"] = frames[frames.size() * 99 / 100];
+}
 
 bool InGame() {
   const engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -33,8 +53,9 @@ double PeakMegabytes() {
 }
 
 void WaveMatch(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  double frames = 0, runs = 0, points = 0, driverSeconds = 0, engineSeconds = 0;
+  double runs = 0, points = 0;
+  std::vector<double> driverFrames, gameFrames;
+  const auto began = Clock::now();
   for (auto _ : state) {
     engine::Engine engine;
     engine::Random::InitState(42);
@@ -54,25 +75,44 @@ void WaveMatch(benchmark::State& state) {
       driver->Step();
       const auto driven = Clock::now();
       engine.Step();
-      driverSeconds += std::chrono::duration<double>(driven - start).count();
-      engineSeconds += std::chrono::duration<double>(Clock::now() - driven).count();
+      driverFrames.push_back(Micros(driven - start));
+      gameFrames.push_back(Micros(Clock::now() - driven));
       if (InGame()) {
         if (auto* game = engine::FindObjectOfType<Games::Wave::WaveGameController>())
           lastScore = game->currentScore;
       }
     }
     points += lastScore;
-    frames += kMatchFrames;
   }
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  // The game's logic and physics, then the driver's look-ahead, in microseconds a frame.
-  state.counters["game_us"] = engineSeconds * 1e6 / frames;
-  state.counters["driver_us"] = driverSeconds * 1e6 / frames;
+  const auto frames = static_cast<double>(driverFrames.size());
+  state.counters["fps"] = frames / std::chrono::duration<double>(Clock::now() - began).count();
+  // The game's logic and physics, then the driver's look-ahead.
+  Report(state, "game_", std::move(gameFrames));
+  Report(state, "driver_", std::move(driverFrames));
   // Runs begun in the match, and the points they scored.
   state.counters["runs"] = runs / static_cast<double>(state.iterations());
   state.counters["points"] = points / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(WaveMatch)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+struct Spinner : engine::Behaviour {
+  float angle = 0;
+  void Update() override { angle += 90.0f * engine::Time::DeltaTime(); }
+};
+
+void ThousandBehaviours(benchmark::State& state) {
+  engine::Engine engine;
+  for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+  engine.Step();
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    engine.Step();
+    frames.push_back(Micros(Clock::now() - start));
+  }
+  Report(state, "", std::move(frames));
+}
+BENCHMARK(ThousandBehaviours)->Name("Yardstick/1000Behaviours")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,6 +37,10 @@ bool WaveClimbEstimate::Fit::Solve(float& thrust, float& drag) const {
   return true;
 }
 
+WaveClimbEstimate::WaveClimbEstimate() {
+  for (int held = 0; held < 2; ++held) handling_[held] = {kGuessThrust[held], kGuessDrag};
+}
+
 void WaveClimbEstimate::Observe(double time, float y, bool held) {
   // No change: no physics step since the last look, or the ball at rest on the ground.
   if (!recent_.empty() && recent_.back().y == y) {
@@ -64,14 +68,16 @@ void WaveClimbEstimate::Learn() {
                                   [&](const Sample& s) { return s.held == last.held; });
   const double early = (middle->y - first->y) / (middle->time - first->time);
   const double accel = (speed_ - early) / ((last.time - first->time) / 2);
-  if (steady && std::abs(accel) < kJolt) fits_[last.held ? 1 : 0].Add((speed_ + early) / 2, accel);
+  if (!steady || std::abs(accel) >= kJolt) return;
+  const int held = last.held ? 1 : 0;
+  fits_[held].Add((speed_ + early) / 2, accel);
+  handling_[held] = {kGuessThrust[held], kGuessDrag};
+  fits_[held].Solve(handling_[held].thrust, handling_[held].drag);
 }
 
 float WaveClimbEstimate::Acceleration(bool held, float speed) const {
-  float thrust = kGuessThrust[held ? 1 : 0];
-  float drag = kGuessDrag;
-  fits_[held ? 1 : 0].Solve(thrust, drag);
-  return thrust - drag * speed;
+  const Handling& handling = handling_[held ? 1 : 0];
+  return handling.thrust - handling.drag * speed;
 }
 
 }  // namespace Autoplay

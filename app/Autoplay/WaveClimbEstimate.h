@@ -9,6 +9,7 @@ namespace Autoplay {
 // over a short span, since the ball moves only on physics steps.
 class WaveClimbEstimate {
  public:
+  WaveClimbEstimate();
   // Height seen now, and whether the screen was held through the frame that led here.
   void Observe(double time, float y, bool held);
   float Speed() const { return speed_; }
@@ -27,10 +28,15 @@ class WaveClimbEstimate {
     void Add(double v, double a);
     bool Solve(float& thrust, float& drag) const;
   };
+  // The fit solved, held or not: solved again only when the fit changes, not on every look ahead.
+  struct Handling {
+    float thrust, drag;
+  };
   void Learn();
 
   std::deque<Sample> recent_;
   Fit fits_[2];
+  Handling handling_[2];
   float speed_ = 0;
 };
 

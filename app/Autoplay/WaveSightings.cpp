@@ -11,6 +11,8 @@ namespace Autoplay {
 
 namespace {
 
+constexpr float kReachSlack = 1e-3f;
+
 engine::Vector2 Max(engine::Vector2 a, engine::Vector2 b) {
   return {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -33,6 +35,9 @@ void WaveSightings::Observe(double time, float bottom, float top) {
     shapes_.push_back(shape);
     seen.emplace(object->GetInstanceID(), shape);
   }
+  changed_ = seen.size() != byObject_.size() ||
+             std::any_of(seen.begin(), seen.end(),
+                         [&](const auto& entry) { return !byObject_.contains(entry.first); });
   byObject_ = std::move(seen);
 }
 
@@ -55,7 +60,10 @@ WaveSightings::Shape WaveSightings::Look(double time, const Shape* before,
   const double step = before ? time - before->time : 0;
   if (step <= 0) return shape;
   const auto rate = static_cast<float>(1 / step);
-  shape.drift = (shape.centre - before->centre) * rate;
+  // Shapes may move only on physics steps, and a frame can pass with none: not having moved
+  // since the last look, a moving shape keeps the drift it had.
+  shape.drift = shape.centre == before->centre ? before->drift
+                                               : (shape.centre - before->centre) * rate;
   shape.turn = std::remainder(shape.angle - before->angle, 2 * std::numbers::pi_v<float>) * rate;
   shape.growth = (shape.half - before->half) * rate;
   shape.largest = Max(shape.half, before->largest);
@@ -68,29 +76,53 @@ engine::Vector2 WaveSightings::HalfAfter(const Shape& shape, float seconds) {
   return shape.peaked ? Min(grown, Max(shape.half, shape.largest)) : grown;
 }
 
-bool WaveSightings::Overlaps(const Shape& shape, engine::Vector2 ball, float radius,
-                             float seconds) {
-  const engine::Vector2 half = HalfAfter(shape, seconds);
-  const engine::Vector2 offset = ball - (shape.centre + shape.drift * seconds);
-  if (shape.round) return offset.Magnitude() < half.x + radius;
-  const float angle = shape.angle + shape.turn * seconds;
-  const float c = std::cos(angle), s = std::sin(angle);
+void WaveSightings::Foresee(const std::vector<float>& seconds) {
+  foreseen_.clear();
+  foreseen_.reserve(seconds.size() * shapes_.size());
+  for (const float after : seconds) {
+    for (const Shape& shape : shapes_) foreseen_.push_back(Place(shape, after));
+  }
+}
+
+WaveSightings::Placed WaveSightings::Place(const Shape& shape, float seconds) {
+  Placed placed;
+  placed.round = shape.round;
+  placed.half = HalfAfter(shape, seconds);
+  placed.centre = shape.centre + shape.drift * seconds;
+  if (!shape.round) {
+    const float angle = shape.angle + shape.turn * seconds;
+    placed.cos = std::cos(angle);
+    placed.sin = std::sin(angle);
+  }
+  // The slack keeps the quick test below on the safe side of rounding.
+  placed.reach = (shape.round ? placed.half.x : placed.half.Magnitude()) + kReachSlack;
+  return placed;
+}
+
+bool WaveSightings::Overlaps(const Placed& shape, engine::Vector2 ball, float radius) {
+  const engine::Vector2 offset = ball - shape.centre;
+  const float apart = shape.reach + radius;
+  if (std::abs(offset.x) > apart || std::abs(offset.y) > apart) return false;
+  if (shape.round) return offset.Magnitude() < shape.half.x + radius;
+  const float c = shape.cos, s = shape.sin;
   const engine::Vector2 local{c * offset.x + s * offset.y, -s * offset.x + c * offset.y};
-  const float dx = std::max(0.0f, std::abs(local.x) - half.x);
-  const float dy = std::max(0.0f, std::abs(local.y) - half.y);
+  const float dx = std::max(0.0f, std::abs(local.x) - shape.half.x);
+  const float dy = std::max(0.0f, std::abs(local.y) - shape.half.y);
   return dx * dx + dy * dy < radius * radius;
 }
 
-bool WaveSightings::Touches(engine::Vector2 ball, float radius, float seconds) const {
-  return std::any_of(shapes_.begin(), shapes_.end(),
-                     [&](const Shape& shape) { return Overlaps(shape, ball, radius, seconds); });
+bool WaveSightings::Touches(engine::Vector2 ball, float radius, std::size_t look) const {
+  const auto first = foreseen_.begin() + static_cast<std::ptrdiff_t>(look * shapes_.size());
+  return std::any_of(first, first + static_cast<std::ptrdiff_t>(shapes_.size()),
+                     [&](const Placed& shape) { return Overlaps(shape, ball, radius); });
 }
 
-void WaveSightings::Touched(engine::Vector2 ball, float radius, float seconds,
+void WaveSightings::Touched(engine::Vector2 ball, float radius, std::size_t look,
                             std::vector<bool>& hit) const {
   hit.resize(shapes_.size(), false);
+  const Placed* placed = foreseen_.data() + look * shapes_.size();
   for (std::size_t i = 0; i < shapes_.size(); ++i) {
-    if (!hit[i] && Overlaps(shapes_[i], ball, radius, seconds)) hit[i] = true;
+    if (!hit[i] && Overlaps(placed[i], ball, radius)) hit[i] = true;
   }
 }
 

@@ -20,10 +20,16 @@ class WaveSightings {
 
   // Looks again at every shape with the tag between the heights given.
   void Observe(double time, float bottom, float top);
-  // Whether a ball of that radius at that point touches a shape, seconds from now.
-  bool Touches(engine::Vector2 ball, float radius, float seconds) const;
-  // Marks the shapes, by index, that the ball would touch seconds from now.
-  void Touched(engine::Vector2 ball, float radius, float seconds, std::vector<bool>& hit) const;
+  // Whether the last look saw a shape come into sight or go out of it.
+  bool Changed() const { return changed_; }
+  // Foretells where every shape seen will be at each of those times from now, so that the
+  // questions below, asked of many paths, only look the answers up.
+  void Foresee(const std::vector<float>& seconds);
+  // Whether a ball of that radius at that point touches a shape at the foreseen time of that
+  // index.
+  bool Touches(engine::Vector2 ball, float radius, std::size_t look) const;
+  // Marks the shapes, by index, that the ball would touch at the foreseen time of that index.
+  void Touched(engine::Vector2 ball, float radius, std::size_t look, std::vector<bool>& hit) const;
 
  private:
   struct Shape {
@@ -36,15 +42,25 @@ class WaveSightings {
     engine::Vector2 largest;
     bool peaked = false;
   };
+  // A shape where it will be.
+  struct Placed {
+    bool round = false;
+    engine::Vector2 centre, half;
+    float cos = 1, sin = 0;
+    float reach = 0;  // from the centre, a little beyond every point of the shape
+  };
   static Shape Look(double time, const Shape* before, const engine::GameObject& object);
   // A pulsing shape is foreseen no smaller than it is now and, once it has shown how large it
   // gets, no larger than that: safe whichever way it turns next.
   static engine::Vector2 HalfAfter(const Shape& shape, float seconds);
-  static bool Overlaps(const Shape& shape, engine::Vector2 ball, float radius, float seconds);
+  static Placed Place(const Shape& shape, float seconds);
+  static bool Overlaps(const Placed& shape, engine::Vector2 ball, float radius);
 
   std::string_view tag_;
   std::vector<Shape> shapes_;
   std::unordered_map<int, Shape> byObject_;
+  bool changed_ = true;
+  std::vector<Placed> foreseen_;  // by time's index, then shape's
 };
 
 }  // namespace Autoplay
