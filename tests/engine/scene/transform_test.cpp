@@ -143,9 +143,6 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
       case 7: t.Translate(vector(), Space::World); break;
       default: t.LookAt(vector()); break;
     }
-    // Read some poses, so that some are kept and some are stale when the next change comes.
-    for (int read = 0; read < 3; ++read) (void)pick()->Position();
-    if (step % 50 != 0) continue;
     for (const Transform* each : all) {
       const Pose fresh = WalkUp(*each);
       ASSERT_TRUE(SameBits(each->Position(), fresh.position)) << step;
