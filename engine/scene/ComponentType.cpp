@@ -6,8 +6,7 @@
 
 namespace engine {
 
-std::size_t ComponentType::IndexOf(const Component& component) {
-  if (component.typeIndex_ != Component::kNoTypeIndex) return component.typeIndex_;
+std::size_t ComponentType::NumberClassOf(const Component& component) {
   static std::mutex mutex;
   static std::unordered_map<std::type_index, std::size_t> indexes;
   const std::scoped_lock lock(mutex);

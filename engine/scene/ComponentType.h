@@ -13,7 +13,10 @@ namespace engine {
 class ComponentType {
  public:
   // A small number for the component's own class, the same for every component of that class.
-  static std::size_t IndexOf(const Component& component);
+  static std::size_t IndexOf(const Component& component) {
+    return component.typeIndex_ != Component::kNoTypeIndex ? component.typeIndex_
+                                                           : NumberClassOf(component);
+  }
 
   template <typename T>
   static bool Is(const Component& component) {
@@ -33,6 +36,9 @@ class ComponentType {
       return dynamic_cast<T*>(component);
     }
   }
+
+ private:
+  static std::size_t NumberClassOf(const Component& component);
 };
 
 }  // namespace engine
