@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -24,7 +25,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentType;
+  static constexpr std::size_t kNoTypeIndex = ~std::size_t{0};
   GameObject* gameObject_ = nullptr;
+  mutable std::size_t typeIndex_ = kNoTypeIndex;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+#include "engine/scene/ComponentType.h"
 
-class Component;
+namespace engine {
 
 // Live components by type, kept up to date as components come and go, so that finding the ones
 // of a type does not walk the world. A type is indexed from its first lookup on; members are in
@@ -26,7 +26,7 @@ class ComponentRegistry {
   }
   template <typename T>
   static bool Matches(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return ComponentType::Is<T>(component);
   }
 
   // The members of the type in this slot. The first lookup collects them from every component

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = ComponentType::As<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -59,7 +60,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentType::As<T>(component.get())) found.push_back(match);
     }
     return found;
   }
@@ -146,12 +147,12 @@ std::vector<T*> engine::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
   for (Component* component : World::Current().ComponentsOfType(
            ComponentRegistry::SlotOf<T>(), &ComponentRegistry::Matches<T>, includeInactive))
-    found.push_back(dynamic_cast<T*>(component));
+    found.push_back(ComponentType::As<T>(component));
   return found;
 }
 
 template <typename T>
 T* engine::FindObjectOfType(bool includeInactive) {
-  return dynamic_cast<T*>(World::Current().FirstComponentOfType(
+  return ComponentType::As<T>(World::Current().FirstComponentOfType(
       ComponentRegistry::SlotOf<T>(), &ComponentRegistry::Matches<T>, includeInactive));
 }

@@ -17,8 +17,27 @@ Vector3 Divide(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
+const Transform::WorldPose& Transform::Pose() const {
+  if (!poseStale_) return pose_;
+  if (parent_) {
+    const WorldPose& up = parent_->Pose();
+    pose_ = {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
+             up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+  } else {
+    pose_ = {localPosition_, localRotation_, localScale_};
+  }
+  poseStale_ = false;
+  return pose_;
+}
+
+void Transform::Invalidate() {
+  if (poseStale_) return;
+  poseStale_ = true;
+  for (Transform* child : children_) child->Invalidate();
+}
+
 Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return Pose().position;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -26,7 +45,7 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  return Pose().rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -35,19 +54,22 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+  return Pose().scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+  const WorldPose& pose = Pose();
+  return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Divide(Quaternion::Inverse(Rotation()) * (world - Position()), LossyScale());
+  const WorldPose& pose = Pose();
+  return Divide(Quaternion::Inverse(pose.rotation) * (world - pose.position), pose.scale);
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-  return Rotation() * Vector3::Scale(LossyScale(), local);
+  const WorldPose& pose = Pose();
+  return pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {

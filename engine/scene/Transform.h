@@ -78,12 +78,28 @@ class Transform final : public Component {
   void Assign(T& field, const T& value) {
     if (uiElement_ && field != value) UiRevision::Bump();
     field = value;
+    Invalidate();
   }
 
   // The UI's own placement: no size or layout depends on it, so it is not counted.
-  void PlaceForUi(Vector3 position) { localPosition_ = position; }
+  void PlaceForUi(Vector3 position) {
+    localPosition_ = position;
+    Invalidate();
+  }
+
+  // The pose in the world, kept until this transform or one above it changes. A stale pose has
+  // only stale ones below it, so marking a subtree stops at the first stale transform.
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const WorldPose& Pose() const;
+  void Invalidate();
 
   bool uiElement_ = false;
+  mutable bool poseStale_ = true;
+  mutable WorldPose pose_;
 
   Vector3 localPosition_;
   Quaternion localRotation_;

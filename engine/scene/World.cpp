@@ -245,6 +245,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
   auto& oldSiblings = transform.Siblings();
   oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), &transform));
   transform.parent_ = parent;
+  transform.Invalidate();
   GameObject& object = transform.GetGameObject();
   if (parent) {
     parent->children_.push_back(&transform);
@@ -265,6 +266,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
     auto ratio = [](float a, float b) { return b == 0.0f ? a : a / b; };
     transform.localScale_ = {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
                              ratio(scale.z, parentScale.z)};
+    transform.Invalidate();
   }
   UiRevision::BumpStructure();
   RefreshActiveInHierarchy(object);
@@ -355,6 +357,7 @@ void World::DestroyGameObject(GameObject& object) {
   auto& siblings = transform.Siblings();
   siblings.erase(std::find(siblings.begin(), siblings.end(), &transform));
   transform.parent_ = nullptr;
+  transform.Invalidate();
   subtree.clear();
   CollectSubtree(object, subtree);
   for (GameObject* member : subtree) {

@@ -196,3 +196,28 @@ TEST_F(ScenesTest, ComponentQueriesWalkTheHierarchy) {
   EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
   EXPECT_EQ(root->GetComponentInChildren<Marker>(true), marker);
 }
+
+// Lookups remember per class whether it is of the asked type; a class with a second base that
+// is no component is found through either base, at the right address.
+TEST_F(ScenesTest, ComponentQueriesFindByOwnClassBaseClassAndSecondBase) {
+  struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+  };
+  struct Plain : Behaviour {};
+  struct Heard : Behaviour, Listener {};
+  GameObject* object = GameObject::Create("Object");
+  auto* plain = object->AddComponent<Plain>();
+  auto* heard = object->AddComponent<Heard>();
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(object->GetComponent<Heard>(), heard);
+    EXPECT_EQ(object->GetComponent<Listener>(), static_cast<Listener*>(heard));
+    EXPECT_EQ(object->GetComponent<Behaviour>(), plain);
+    EXPECT_EQ(object->GetComponents<Behaviour>().size(), 2u);
+    EXPECT_EQ(object->GetComponent<Plain>(), plain);
+    EXPECT_EQ(FindObjectOfType<Listener>(), static_cast<Listener*>(heard));
+    EXPECT_EQ(GameObject::Create("Other")->GetComponent<Listener>(), nullptr);
+  }
+  object->GetComponent<Listener>()->heard = 3;
+  EXPECT_EQ(heard->heard, 3);
+}

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <random>
+
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -10,6 +13,26 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+struct Pose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+
+// The world pose worked out afresh from the local values up the hierarchy.
+Pose WalkUp(const Transform& t) {
+  if (!t.GetParent()) return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  const Pose up = WalkUp(*t.GetParent());
+  return {up.position + up.rotation * Vector3::Scale(up.scale, t.LocalPosition()),
+          up.rotation * t.LocalRotation(), Vector3::Scale(up.scale, t.LocalScale())};
+}
+
+// Bit for bit, so that a replay re-simulates exactly; NaN included.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -96,4 +119,35 @@ TEST_F(TransformTest, RotateAndTranslateInSelfAndWorldSpace) {
   ExpectNear(t.Position(), {1, 1, 0});
   t.RotateAround({0, 0, 0}, Vector3::Forward(), 90);
   ExpectNear(t.Position(), {-1, 1, 0});
+}
+
+// The world pose is kept between changes; whatever changes, up the hierarchy or of it, what is
+// read must be exactly what a fresh walk up the parents gives.
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAboveIt) {
+  std::vector<Transform*> all;
+  for (int i = 0; i < 8; ++i) all.push_back(&Make("T"));
+  std::mt19937 random(7);
+  auto pick = [&] { return all[random() % all.size()]; };
+  auto number = [&] { return std::uniform_real_distribution<float>(-3, 3)(random); };
+  auto vector = [&] { return Vector3{number(), number(), number()}; };
+  for (int step = 0; step < 600; ++step) {
+    Transform& t = *pick();
+    switch (random() % 9) {
+      case 0: t.SetLocalPosition(vector()); break;
+      case 1: t.SetLocalEulerAngles(vector() * 60); break;
+      case 2: t.SetLocalScale(vector()); break;
+      case 3: t.SetPosition(vector()); break;
+      case 4: t.SetRotation(Quaternion::Euler(vector() * 60)); break;
+      case 5: t.SetParent(random() % 4 == 0 ? nullptr : pick(), random() % 2 == 0); break;
+      case 6: t.RotateAround(vector(), Vector3::Up(), number() * 60); break;
+      case 7: t.Translate(vector(), Space::World); break;
+      default: t.LookAt(vector()); break;
+    }
+    for (const Transform* each : all) {
+      const Pose fresh = WalkUp(*each);
+      ASSERT_TRUE(SameBits(each->Position(), fresh.position)) << step;
+      ASSERT_TRUE(SameBits(each->Rotation(), fresh.rotation)) << step;
+      ASSERT_TRUE(SameBits(each->LossyScale(), fresh.scale)) << step;
+    }
+  }
 }
