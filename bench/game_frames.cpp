@@ -4,10 +4,8 @@
 // behaviours as the yardstick. Counters are in microseconds (load: milliseconds).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "app/Shell/GameScenes.h"
 #include "app/Shell/SceneNames.h"
 #include "app/Support/Utils/AppResources.h"
+#include "bench/FrameCosts.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
@@ -31,21 +30,11 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Micros;
+using bench::TimeSteps;
 
 constexpr int kFrames = 60 * 60;  // one minute at the headless clock's 60 frames a second
-
-double Micros(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
-}
-
-void Report(benchmark::State& state, std::vector<double> frames) {
-  std::sort(frames.begin(), frames.end());
-  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
-  state.counters["mean_us"] = sum / static_cast<double>(frames.size());
-  state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-  state.counters["max_us"] = frames.back();
-}
 
 bool InGame(const std::string& key) {
   const Scene* scene = SceneManager::GetActiveScene();
@@ -78,7 +67,7 @@ void GameFrames(benchmark::State& state, const Shell::GameScene& game) {
       frames.push_back(Micros(Clock::now() - start));
     }
   }
-  Report(state, std::move(frames));
+  bench::ReportFrames(state, std::move(frames));
 }
 
 // Milliseconds from asking for the scene to the end of the first frame it runs. The first load
@@ -97,29 +86,6 @@ void LoadToFirstFrame(benchmark::State& state, const Shell::GameScene& game) {
   }
   state.counters["first_ms"] = loads.front();
   state.counters["later_ms"] = loads.back();
-}
-
-struct Spinner : Behaviour {
-  float angle = 0;
-  void Update() override { angle += 90.0f * Time::DeltaTime(); }
-};
-
-// Times the engine's steps, one a benchmark iteration, after a first step that starts it.
-void TimeSteps(benchmark::State& state, Engine& engine) {
-  engine.Step();
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    engine.Step();
-    frames.push_back(Micros(Clock::now() - start));
-  }
-  Report(state, std::move(frames));
-}
-
-void ThousandBehaviours(benchmark::State& state) {
-  Engine engine;
-  for (int i = 0; i < 1000; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
-  TimeSteps(state, engine);
 }
 
 // A list of 40 labelled rows in a scroll view, left at rest (arg 0), kept coasting (arg 1) or
@@ -173,7 +139,7 @@ void ListFrame(benchmark::State& state) {
     moved += std::abs(contentRect.AnchoredPosition().y - before);
   }
   state.counters["moved_px"] = moved / static_cast<double>(frames.size());
-  Report(state, std::move(frames));
+  bench::ReportFrames(state, std::move(frames));
 }
 
 void EmptyFrame(benchmark::State& state) {
@@ -182,8 +148,7 @@ void EmptyFrame(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark("Yardstick/1000Behaviours", ThousandBehaviours)
-      ->Unit(benchmark::kMicrosecond);
+  bench::RegisterYardstick();
   benchmark::RegisterBenchmark("EmptyFrame", EmptyFrame)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ListFrame", ListFrame)
       ->Arg(0)

@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -15,31 +13,18 @@
 #include "app/Games/Wave/WaveGameController.h"
 #include "app/Games/Wave/WaveScene.h"
 #include "app/Shell/SceneNames.h"
+#include "bench/FrameCosts.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
 
 namespace {
 
 constexpr int kMatchFrames = 3 * 60 * 60;  // at the headless clock's 60 frames a second
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
-}
-
-// Median, mean and 99th percentile of frame costs in microseconds, under the name given.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> frames) {
-  std::sort(frames.begin(), frames.end());
-  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
-  state.counters[name + "median_us"] = frames[frames.size() / 2];
-  state.counters[name + "mean_us"] = sum / static_cast<double>(frames.size());
-  state.counters[name + "p99_us"] = frames[frames.size() * 99 / 100];
-}
+using bench::Clock;
+using bench::Micros;
 
 bool InGame() {
   const engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -87,8 +72,8 @@ void WaveMatch(benchmark::State& state) {
   const auto frames = static_cast<double>(driverFrames.size());
   state.counters["fps"] = frames / std::chrono::duration<double>(Clock::now() - began).count();
   // The game's logic and physics, then the driver's look-ahead.
-  Report(state, "game_", std::move(gameFrames));
-  Report(state, "driver_", std::move(driverFrames));
+  bench::ReportFrames(state, std::move(gameFrames), "game_");
+  bench::ReportFrames(state, std::move(driverFrames), "driver_");
   // Runs begun in the match, and the points they scored.
   state.counters["runs"] = runs / static_cast<double>(state.iterations());
   state.counters["points"] = points / static_cast<double>(state.iterations());
@@ -96,23 +81,6 @@ void WaveMatch(benchmark::State& state) {
 }
 BENCHMARK(WaveMatch)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-struct Spinner : engine::Behaviour {
-  float angle = 0;
-  void Update() override { angle += 90.0f * engine::Time::DeltaTime(); }
-};
-
-void ThousandBehaviours(benchmark::State& state) {
-  engine::Engine engine;
-  for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
-  engine.Step();
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    engine.Step();
-    frames.push_back(Micros(Clock::now() - start));
-  }
-  Report(state, "", std::move(frames));
-}
-BENCHMARK(ThousandBehaviours)->Name("Yardstick/1000Behaviours")->Unit(benchmark::kMicrosecond);
+const bool registered = (bench::RegisterYardstick(), true);
 
 }  // namespace

@@ -93,22 +93,19 @@ std::shared_ptr<engine::Sprite> PaintWhole(const FruitKind& kind) {
 // Each kind's pictures: skin top and bottom, cut face top and bottom, whole.
 enum Picture { kSkinTop, kSkinBottom, kCutTop, kCutBottom, kWhole, kPictures };
 
-// Every fruit's pictures, painted all at once the first time one is asked for.
+std::shared_ptr<engine::Sprite> PaintPicture(const FruitKind& kind, Picture picture) {
+  if (picture == kWhole) return PaintWhole(kind);
+  return Half(kind, picture == kSkinTop || picture == kCutTop,
+              picture == kCutTop || picture == kCutBottom);
+}
+
+// Each picture painted once a run.
 const std::shared_ptr<engine::Sprite>& Painted(const FruitKind& kind, Picture picture) {
-  static const auto painted = [] {
-    std::vector<P::Job> jobs;
-    for (const FruitKind& each : kKinds) {
-      jobs.emplace_back([&each] { return Half(each, true, false); });
-      jobs.emplace_back([&each] { return Half(each, false, false); });
-      jobs.emplace_back([&each] { return Half(each, true, true); });
-      jobs.emplace_back([&each] { return Half(each, false, true); });
-      jobs.emplace_back([&each] { return PaintWhole(each); });
-    }
-    return P::PaintAll(jobs);
-  }();
+  static std::array<P::Once, kKinds.size() * kPictures> painted;
   const auto known = std::ranges::find(kKinds, kind.name, &FruitKind::name);
   if (known == kKinds.end()) throw std::out_of_range("no fruit kind " + kind.name);
-  return painted[static_cast<std::size_t>(known - kKinds.begin()) * kPictures + picture];
+  return painted[static_cast<std::size_t>(known - kKinds.begin()) * kPictures + picture].Get(
+      [&] { return PaintPicture(*known, picture); });
 }
 
 }  // namespace

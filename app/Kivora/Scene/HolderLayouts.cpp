@@ -77,13 +77,8 @@ std::span<const HolderLayout> HolderLayouts::All() {
 }
 
 std::shared_ptr<engine::Sprite> HolderLayouts::Board(std::size_t index) {
-  static const auto boards = [] {
-    std::vector<KnifePainter::Job> jobs;
-    for (const HolderLayout& layout : All())
-      jobs.emplace_back([&layout] { return KnifeArt::Board(layout.outline); });
-    return KnifePainter::PaintAll(jobs);
-  }();
-  return boards.at(index);
+  static std::vector<KnifePainter::Once> boards(All().size());
+  return boards.at(index).Get([index] { return KnifeArt::Board(All()[index].outline); });
 }
 
 }  // namespace Kivora

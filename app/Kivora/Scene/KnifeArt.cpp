@@ -36,6 +36,10 @@ std::shared_ptr<engine::Sprite> PaintKnife() {
   });
 }
 
+// The backdrop is all soft shading, and the largest picture: half the detail of the others
+// shows no difference.
+constexpr float kBackdropPixelsPerUnit = KnifePainter::kPixelsPerUnit / 2;
+
 std::shared_ptr<engine::Sprite> PaintBackdrop() {
   return P::Paint("Backdrop", {6, 11}, {0.5f, 0.5f}, [](Vector2 p) {
     const float t = std::clamp((p.y + 5.5f) / 11, 0.0f, 1.0f);
@@ -47,7 +51,7 @@ std::shared_ptr<engine::Sprite> PaintBackdrop() {
     const float ring = std::hypot(p.x, p.y - 1.6f);
     if (ring < 2.4f) sky = P::Over(sky, {1, 1, 1, 0.08f * (1 - ring / 2.4f)});
     return sky;
-  });
+  }, kBackdropPixelsPerUnit);
 }
 
 }  // namespace

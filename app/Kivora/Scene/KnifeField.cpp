@@ -92,17 +92,21 @@ void Half(GameObject& fruit, const FruitKind& kind, bool top) {
 void KnifeField::PaintArt() {
   static std::once_flag painted;
   std::call_once(painted, [] {
-    KnifePainter::PaintAll({
-        [] { return KnifeArt::Backdrop(); },
-        [] { return HolderLayouts::Board(0); },
-        [] { return FruitKinds::Whole(FruitKinds::All().front()); },
-        [] { return KnifeArt::Knife(); },
-        [] { return KnifeArt::BlenderJar(); },
-        [] { return KnifeArt::BlenderBase(); },
-        [] { return KnifeArt::JuiceBlock(); },
-        [] { return KnifeArt::JuiceCup(); },
-        [] { return KnifeArt::Drop(); },
-    });
+    // The largest first, so that it is not left to the end.
+    std::vector<KnifePainter::Job> jobs{KnifeArt::Backdrop};
+    for (std::size_t board = 0; board < HolderLayouts::All().size(); ++board)
+      jobs.emplace_back([board] { return HolderLayouts::Board(board); });
+    for (const FruitKind& kind : FruitKinds::All()) {
+      for (const bool top : {true, false}) {
+        jobs.emplace_back([&kind, top] { return FruitKinds::Skin(kind, top); });
+        jobs.emplace_back([&kind, top] { return FruitKinds::CutFace(kind, top); });
+      }
+      jobs.emplace_back([&kind] { return FruitKinds::Whole(kind); });
+    }
+    for (const auto paint : {KnifeArt::Knife, KnifeArt::BlenderJar, KnifeArt::BlenderBase,
+                             KnifeArt::JuiceBlock, KnifeArt::JuiceCup, KnifeArt::Drop})
+      jobs.emplace_back(paint);
+    KnifePainter::PaintAll(jobs);
   });
 }
 

@@ -1,9 +1,9 @@
 #include "app/Kivora/Scene/KnifePainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,11 +23,11 @@ Color Resolve(Color sum, int samples) {
   return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>(samples)};
 }
 
-// Whether four samples differ by a few byte steps at most: the shading runs smoothly over the
-// pixel (a gradient, the grain), and their mean is as good as four samples inside it. An edge
-// or a fine stripe differs by far more.
+// Whether four samples differ by less than a tenth in every channel: the shading runs smoothly
+// between them (a gradient, the grain), and blending them is as good as sampling inside. An
+// edge differs by more, and a step in colour smaller than that shows no jagged edge anyway.
 bool Smooth(const Color (&c)[4]) {
-  constexpr float kTolerance = 4.0f / 255;
+  constexpr float kTolerance = 24.0f / 255;
   const auto spread = [&](auto channel) {
     const auto [low, high] = std::minmax({channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3])});
     return high - low <= kTolerance;
@@ -38,15 +38,16 @@ bool Smooth(const Color (&c)[4]) {
 
 // Where a sprite's pixels lie in world units around its pivot.
 struct Frame {
-  int width;
-  int height;
   engine::Vector2 size;
   engine::Vector2 pivot;
+  float pixelsPerUnit;
+  int width = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+  int height = std::max(1, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
 
   // From a position in pixels from the top-left.
   engine::Vector2 At(float x, float y) const {
-    return {x / KnifePainter::kPixelsPerUnit - pivot.x * size.x,
-            (static_cast<float>(height) - y) / KnifePainter::kPixelsPerUnit - pivot.y * size.y};
+    return {x / pixelsPerUnit - pivot.x * size.x,
+            (static_cast<float>(height) - y) / pixelsPerUnit - pivot.y * size.y};
   }
 };
 
@@ -54,37 +55,62 @@ std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// The shading is sampled once at every pixel corner; only pixels whose corners differ (edges,
-// fine detail) get four samples of their own, which keeps painting the art cheap.
-void PaintRows(const KnifePainter::Shader& shade, const Frame& frame, int firstRow, int endRow,
-               std::uint8_t* pixels) {
-  const int width = frame.width;
-  std::vector<Color> above(width + 1), below(width + 1);
-  const auto line = [&](std::vector<Color>& corners, float y) {
-    for (int column = 0; column <= width; ++column)
-      corners[column] = Premultiplied(shade(frame.At(static_cast<float>(column), y)));
+Color Scaled(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a * by}; }
+
+// Between four corners (top-left, top-right, bottom-left, bottom-right), fx across and fy down.
+Color Bilinear(const Color (&c)[4], float fx, float fy) {
+  return Sum(Sum(Scaled(c[0], (1 - fx) * (1 - fy)), Scaled(c[1], fx * (1 - fy))),
+             Sum(Scaled(c[2], (1 - fx) * fy), Scaled(c[3], fx * fy)));
+}
+
+void Write(std::uint8_t* out, Color pixel) {
+  out[0] = ToByte(pixel.r);
+  out[1] = ToByte(pixel.g);
+  out[2] = ToByte(pixel.b);
+  out[3] = ToByte(pixel.a);
+}
+
+// The shading is sampled at the corners of blocks of 2 x 2 pixels. Where a block's corners
+// agree, its pixels are blended from them; only blocks over an edge or fine detail get four
+// samples in every pixel. That keeps painting the art cheap.
+void PaintPixels(const KnifePainter::Shader& shade, const Frame& frame, std::uint8_t* pixels) {
+  constexpr int kBlock = 2;
+  const int blocks = (frame.width + kBlock - 1) / kBlock;
+  std::vector<Color> above(blocks + 1), below(blocks + 1);
+  const auto line = [&](std::vector<Color>& corners, int y) {
+    for (int block = 0; block <= blocks; ++block)
+      corners[block] = Premultiplied(
+          shade(frame.At(static_cast<float>(block * kBlock), static_cast<float>(y))));
   };
-  line(above, static_cast<float>(firstRow));
-  constexpr float kOffsets[] = {0.25f, 0.75f};
-  for (int row = firstRow; row < endRow; ++row) {
-    const auto y = static_cast<float>(row);
-    line(below, y + 1);
-    std::uint8_t* out = pixels + static_cast<std::size_t>(row) * width * 4;
-    for (int column = 0; column < width; ++column, out += 4) {
-      const Color corners[4] = {above[column], above[column + 1], below[column], below[column + 1]};
-      Color sum{0, 0, 0, 0};
-      if (Smooth(corners)) {
-        for (const Color c : corners) sum = Sum(sum, c);
-      } else {
-        const auto x = static_cast<float>(column);
-        for (const float dy : kOffsets)
-          for (const float dx : kOffsets) sum = Sum(sum, Premultiplied(shade(frame.At(x + dx, y + dy))));
+  const auto supersampled = [&](int column, int row) {
+    constexpr float kOffsets[] = {0.25f, 0.75f};
+    Color sum{0, 0, 0, 0};
+    for (const float dy : kOffsets)
+      for (const float dx : kOffsets)
+        sum = Sum(sum, Premultiplied(shade(frame.At(static_cast<float>(column) + dx,
+                                                     static_cast<float>(row) + dy))));
+    return Resolve(sum, 4);
+  };
+  line(above, 0);
+  for (int top = 0; top < frame.height; top += kBlock) {
+    line(below, top + kBlock);
+    for (int block = 0; block < blocks; ++block) {
+      const Color corners[4] = {above[block], above[block + 1], below[block], below[block + 1]};
+      const bool smooth = Smooth(corners);
+      for (int dy = 0; dy < kBlock && top + dy < frame.height; ++dy) {
+        for (int dx = 0; dx < kBlock && block * kBlock + dx < frame.width; ++dx) {
+          const int column = block * kBlock + dx, row = top + dy;
+          Color pixel;
+          if (smooth) {
+            pixel = Resolve(Bilinear(corners, (static_cast<float>(dx) + 0.5f) / kBlock,
+                                     (static_cast<float>(dy) + 0.5f) / kBlock),
+                            1);
+          } else {
+            pixel = supersampled(column, row);
+          }
+          Write(pixels + (static_cast<std::size_t>(row) * frame.width + column) * 4, pixel);
+        }
       }
-      const Color pixel = Resolve(sum, 4);
-      out[0] = ToByte(pixel.r);
-      out[1] = ToByte(pixel.g);
-      out[2] = ToByte(pixel.b);
-      out[3] = ToByte(pixel.a);
     }
     std::swap(above, below);
   }
@@ -92,36 +118,32 @@ void PaintRows(const KnifePainter::Shader& shade, const Frame& frame, int firstR
 
 }  // namespace
 
-// Large sprites are painted in bands of rows at once, one a thread: the shaders are pure.
 std::shared_ptr<engine::Sprite> KnifePainter::Paint(const std::string& name, engine::Vector2 size,
-                                                    engine::Vector2 pivot, const Shader& shade) {
-  const Frame frame{std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit))),
-                    std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit))), size,
-                    pivot};
+                                                    engine::Vector2 pivot, const Shader& shade,
+                                                    float pixelsPerUnit) {
+  const Frame frame{size, pivot, pixelsPerUnit};
   auto texture = std::make_shared<engine::Texture2D>(frame.width, frame.height, name);
-  std::uint8_t* pixels = texture->Pixels().data();
-  constexpr int kPixelsPerBand = 8 * 1024;
-  const int bands = std::clamp(frame.width * frame.height / kPixelsPerBand, 1,
-                               static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)));
-  {
-    std::vector<std::jthread> workers;
-    for (int band = 1; band < bands; ++band) {
-      workers.emplace_back([&, band] {
-        PaintRows(shade, frame, frame.height * band / bands, frame.height * (band + 1) / bands, pixels);
-      });
-    }
-    PaintRows(shade, frame, 0, frame.height / bands, pixels);
-  }
+  PaintPixels(shade, frame, texture->Pixels().data());
   return engine::Sprite::Create(
       texture, {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)}, pivot,
-      kPixelsPerUnit);
+      pixelsPerUnit);
 }
 
+// A few workers take the jobs in order, so the first (the largest) starts at once: a thread a
+// job costs more in making threads than painting gains on a machine with few cores.
 std::vector<std::shared_ptr<engine::Sprite>> KnifePainter::PaintAll(const std::vector<Job>& jobs) {
-  std::vector<std::future<std::shared_ptr<engine::Sprite>>> painting;
-  for (const Job& job : jobs) painting.push_back(std::async(std::launch::async, job));
-  std::vector<std::shared_ptr<engine::Sprite>> sprites;
-  for (auto& sprite : painting) sprites.push_back(sprite.get());
+  std::vector<std::shared_ptr<engine::Sprite>> sprites(jobs.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t job = next++; job < jobs.size(); job = next++) sprites[job] = jobs[job]();
+  };
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
+  }
   return sprites;
 }
 
