@@ -64,7 +64,6 @@ FrameCanvas* Renderer::Canvas(int width, int height) {
 
 void Renderer::DrawFrame() {
   const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
-  if (lastFrameDrawn_) LastFrame();  // kept before a frame drawn on demand replaces it
   FrameCanvas& canvas = *Canvas(width, height);
   onGpu_ = canvas.DrawsMeshes();
 
@@ -83,8 +82,13 @@ void Renderer::DrawFrame() {
   }
 }
 
-std::shared_ptr<Texture2D> Renderer::RenderToImage() {
+void Renderer::DrawFrameOnDemand() {
+  if (lastFrameDrawn_) LastFrame();  // read back before this frame replaces its pixels
   DrawFrame();
+}
+
+std::shared_ptr<Texture2D> Renderer::RenderToImage() {
+  DrawFrameOnDemand();
   return FrameImage();
 }
 
@@ -96,7 +100,7 @@ std::shared_ptr<Texture2D> Renderer::FrameImage() {
 }
 
 bool Renderer::SavePng(const std::filesystem::path& path) {
-  DrawFrame();
+  DrawFrameOnDemand();
   std::string whyNot = "the frame could not be drawn";
   if (canvas_ && canvas_->WritePng(path, whyNot)) return true;
   Log::Error("Cannot write the frame to '{}': {}", path.string(), whyNot);

@@ -52,6 +52,8 @@ class Renderer {
 
  private:
   void DrawFrame();
+  // A screenshot's frame, which leaves the render phase's last frame as it was.
+  void DrawFrameOnDemand();
   void RenderPhase();
   FrameCanvas* Canvas(int width, int height);
   // The drawn frame's pixels; a blank image when it could not be drawn.
