@@ -35,7 +35,18 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Plain fills have a program of their own that samples nothing: the software rasteriser spends
+// most of a frame shading pixels, and a texture read is the dearest part of that.
+constexpr const char* kFillShader = R"(#version 300 es
+precision mediump float;
+in vec4 tint;
+out vec4 pixel;
+void main() {
+  pixel = tint.bgra;
+}
+)";
+
+constexpr const char* kTexturedShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D image;
 in highp vec2 texel;
@@ -78,9 +89,9 @@ std::unique_ptr<GlCanvas> GlCanvas::Create(int width, int height) {
 
 bool GlCanvas::Build() {
   meshes_ = GlMeshPass::Create();
-  program_ = LinkGlProgram("canvas", kVertexShader, kFragmentShader);
-  if (!meshes_ || !program_) return false;
-  screenLocation_ = glGetUniformLocation(program_, "screen");
+  fillProgram_ = LinkGlProgram("fill", kVertexShader, kFillShader);
+  texturedProgram_ = LinkGlProgram("sprite", kVertexShader, kTexturedShader);
+  if (!meshes_ || !fillProgram_ || !texturedProgram_) return false;
 
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -129,13 +140,15 @@ GlCanvas::~GlCanvas() {
   glDeleteRenderbuffers(2, renderbuffers_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteProgram(program_);
+  glDeleteProgram(fillProgram_);
+  glDeleteProgram(texturedProgram_);
 }
 
 void GlCanvas::BeginFrame(Color background, const CameraView& view) {
   GlContext::MakeCurrent();
   view_ = view;
   overlay_ = false;
+  meshesDrawn_ = false;
   readBackCurrent_ = false;
   clips_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -280,6 +293,7 @@ void GlCanvas::DrawMeshes(std::span<GlMeshDraw> draws) {
   Flush();
   ApplyState();
   meshes_->Draw(view_, draws);
+  meshesDrawn_ = true;
 }
 
 void GlCanvas::ApplyState() {
@@ -289,7 +303,8 @@ void GlCanvas::ApplyState() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  if (overlay_) {
+  // Without meshes there is no depth to hide behind: the test would only cost each pixel a read.
+  if (overlay_ || !meshesDrawn_) {
     glDisable(GL_DEPTH_TEST);
   } else {
     glEnable(GL_DEPTH_TEST);
@@ -307,8 +322,10 @@ void GlCanvas::ApplyState() {
 void GlCanvas::Flush() {
   if (!vertices_.empty()) {
     ApplyState();
-    glUseProgram(program_);
-    glUniform2f(screenLocation_, static_cast<float>(width_), static_cast<float>(height_));
+    const unsigned program = batchTexture_ ? texturedProgram_ : fillProgram_;
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(width_),
+                static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindVertexArray(vertexArray_);

@@ -76,8 +76,8 @@ class GlCanvas final : public FrameCanvas {
 
   int width_;
   int height_;
-  unsigned program_ = 0;
-  int screenLocation_ = -1;
+  unsigned fillProgram_ = 0;
+  unsigned texturedProgram_ = 0;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned framebuffer_ = 0;
@@ -90,6 +90,7 @@ class GlCanvas final : public FrameCanvas {
   std::vector<Box> clips_;
   CameraView view_;
   bool overlay_ = false;
+  bool meshesDrawn_ = false;
   cairo_surface_t* readBack_ = nullptr;
   bool readBackCurrent_ = false;
 };
