@@ -59,6 +59,26 @@ void main() {
 }
 )";
 
+// The frame over a window's framebuffer: its rows turned bottom-up and its colours back to RGBA.
+constexpr const char* kPresentVertexShader = R"(#version 300 es
+out highp vec2 texel;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  texel = vec2(corner.x, 1.0 - corner.y);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPresentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D image;
+in highp vec2 texel;
+out vec4 pixel;
+void main() {
+  pixel = texture(image, texel).bgra;
+}
+)";
+
 constexpr std::array<float, 4> kWhole{0, 0, 1, 1};
 
 // Scene items in front of a mesh face they lie on (a decal on a platform) are drawn over it.
@@ -91,7 +111,8 @@ bool GlCanvas::Build() {
   meshes_ = GlMeshPass::Create();
   fillProgram_ = LinkGlProgram("fill", kVertexShader, kFillShader);
   texturedProgram_ = LinkGlProgram("sprite", kVertexShader, kTexturedShader);
-  if (!meshes_ || !fillProgram_ || !texturedProgram_) return false;
+  presentProgram_ = LinkGlProgram("present", kPresentVertexShader, kPresentShader);
+  if (!meshes_ || !fillProgram_ || !texturedProgram_ || !presentProgram_) return false;
 
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -115,17 +136,21 @@ bool GlCanvas::Build() {
   glBindVertexArray(0);
 
   // Not multisampled: on the software rasteriser that would cost more than the rest of the frame.
-  glGenRenderbuffers(2, renderbuffers_);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+  // The colour in a texture, so that a window can draw it without reading it back.
+  glGenTextures(1, &colour_);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            renderbuffers_[0]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                            renderbuffers_[1]);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Log::Error("No {}x{} framebuffer on the GPU; frames are drawn with cairo", width_, height_);
     return false;
@@ -137,7 +162,9 @@ GlCanvas::~GlCanvas() {
   if (readBack_) cairo_surface_destroy(readBack_);
   if (!GlContext::MakeCurrent()) return;
   glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(2, renderbuffers_);
+  glDeleteRenderbuffers(1, &depth_);
+  glDeleteTextures(1, &colour_);
+  glDeleteProgram(presentProgram_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteProgram(fillProgram_);
@@ -353,6 +380,21 @@ cairo_surface_t* GlCanvas::ReadBack() {
   cairo_surface_mark_dirty(readBack_);
   readBackCurrent_ = true;
   return readBack_;
+}
+
+void GlCanvas::Present(int width, int height) {
+  GlContext::MakeCurrent();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(presentProgram_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  glBindVertexArray(vertexArray_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
 }
 
 void GlCanvas::Finish() {

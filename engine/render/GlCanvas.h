@@ -47,8 +47,8 @@ class GlCanvas final : public FrameCanvas {
   std::shared_ptr<Texture2D> ToTexture() override;
   bool WritePng(const std::filesystem::path& path, std::string& whyNot) override;
 
-  // The framebuffer holding the frame (rows top-down, premultiplied BGRA), for a window to show.
-  unsigned Framebuffer() const { return framebuffer_; }
+  // Draws the frame over the bound framebuffer (a window's) of the given size.
+  void Present(int width, int height);
   const GlTextureCache& Textures() const { return textures_; }
   const GlTextCache& Texts() const { return texts_; }
 
@@ -78,10 +78,12 @@ class GlCanvas final : public FrameCanvas {
   int height_;
   unsigned fillProgram_ = 0;
   unsigned texturedProgram_ = 0;
+  unsigned presentProgram_ = 0;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned framebuffer_ = 0;
-  unsigned renderbuffers_[2] = {0, 0};  // colour, depth
+  unsigned colour_ = 0;  // rows top-down, premultiplied BGRA, as cairo keeps them
+  unsigned depth_ = 0;
   std::unique_ptr<GlMeshPass> meshes_;
   GlTextureCache textures_;
   GlTextCache texts_;

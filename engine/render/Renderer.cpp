@@ -11,6 +11,7 @@
 #include "engine/render/CanvasUiPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlCanvas.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/SceneDrawer.h"
 
 namespace engine {
@@ -46,6 +47,24 @@ void Renderer::FinishFrame() {
 
 void Renderer::SetFrameListener(std::function<void(const Texture2D&)> listener) {
   frameListener_ = std::move(listener);
+}
+
+void Renderer::UseGlContext(std::function<bool()> makeCurrent) {
+  canvas_.reset();
+  lastFrameDrawn_ = false;
+  gpuFailed_ = false;
+  GlContext::Lend(std::move(makeCurrent));
+}
+
+void Renderer::SetGpuFrameListener(std::function<void()> listener) {
+  gpuFrameListener_ = std::move(listener);
+}
+
+bool Renderer::PresentFrame(int width, int height) {
+  auto* gl = dynamic_cast<GlCanvas*>(canvas_.get());
+  if (!gl || !onGpu_) return false;
+  gl->Present(width, height);
+  return true;
 }
 
 FrameCanvas* Renderer::Canvas(int width, int height) {
@@ -118,7 +137,11 @@ void Renderer::RenderPhase() {
   frameRequested_ = false;
   DrawFrame();
   lastFrameDrawn_ = true;
-  if (frameListener_) frameListener_(*LastFrame());
+  if (gpuFrameListener_ && onGpu_ && canvas_) {
+    gpuFrameListener_();
+  } else if (frameListener_) {
+    frameListener_(*LastFrame());
+  }
 }
 
 }  // namespace engine

@@ -50,6 +50,16 @@ class Renderer {
   // Told of each frame the render phase draws, which is then read back from the GPU.
   void SetFrameListener(std::function<void(const Texture2D&)> listener);
 
+  // Frames drawn from now on in a GL context a window lends (made current by the call), or in
+  // the process's own again for an empty call; the last frame's GPU objects are let go first.
+  void UseGlContext(std::function<bool()> makeCurrent);
+  // Told of each frame the render phase draws on the GPU, which stays there for PresentFrame;
+  // the frame listener then hears only of frames drawn on cairo.
+  void SetGpuFrameListener(std::function<void()> listener);
+  // Draws the last frame over the bound framebuffer of the given size (a window's GL area);
+  // false when it is not on the GPU.
+  bool PresentFrame(int width, int height);
+
  private:
   void DrawFrame();
   // A screenshot's frame, which leaves the render phase's last frame as it was.
@@ -64,6 +74,7 @@ class Renderer {
   std::unique_ptr<SceneDrawer> scene_;
   std::function<void(UiPainter&)> overlayPainter_;
   std::function<void(const Texture2D&)> frameListener_;
+  std::function<void()> gpuFrameListener_;
   std::shared_ptr<Texture2D> lastFrame_;
   bool everyFrame_ = false;
   bool frameRequested_ = false;
