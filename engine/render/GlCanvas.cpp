@@ -181,11 +181,9 @@ void GlCanvas::BeginFrame(Color background, const CameraView& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   const Color clear = Premultiplied(background);
   glClearColor(clear.b, clear.g, clear.r, clear.a);
-  glClearDepthf(1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlCanvas::BeginOverlay() {
@@ -319,6 +317,11 @@ void GlCanvas::PopClip() {
 void GlCanvas::DrawMeshes(std::span<GlMeshDraw> draws) {
   Flush();
   ApplyState();
+  // Cleared only in frames that have meshes: a 2D frame never reads depth.
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_DEPTH_BUFFER_BIT);
   meshes_->Draw(view_, draws);
   meshesDrawn_ = true;
 }
