@@ -1,7 +1,7 @@
 // Every game the app carries, played by its autoplay driver with every frame drawn, as the desktop
 // window draws them: the time of 20 s of play, 1,200 frames (logic, physics and drawing at the
-// screen's size); divide by the frames for the cost of one. Each game runs with meshes on the GPU
-// (gl) and on cairo (the reference), side by side; the 2D games draw the same either way.
+// screen's size); divide by the frames for the cost of one. Each game runs with its frames on the
+// GPU (gl) and on cairo (the reference), side by side. Frames are timed until drawn, not read back.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,7 +30,7 @@ void DrawnFrames(benchmark::State& state, const Shell::GameScene& game, bool gpu
     engine::Engine engine;
     engine::Random::InitState(42);
     engine::Renderer::Current().SetRenderEveryFrame(true);
-    engine::Renderer::Current().SetGpuMeshes(gpu);
+    engine::Renderer::Current().SetGpuFrames(gpu);
     engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](engine::Scene&) {});
     engine.Scenes().AddAddressableScene(game.key, game.key, game.build);
     auto driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
@@ -42,6 +42,7 @@ void DrawnFrames(benchmark::State& state, const Shell::GameScene& game, bool gpu
       }
       if (driver) driver->Step();
       engine.Step();
+      engine::Renderer::Current().FinishFrame();
     }
   }
   state.counters["frames"] = static_cast<double>(state.iterations()) * kFrames;

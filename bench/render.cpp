@@ -1,4 +1,6 @@
-// Cost of drawing one 540 by 960 frame: a scene of 100 sprites and shapes under a full UI.
+// Cost of drawing one 540 by 960 frame: a scene of 100 sprites and shapes under a full UI, drawn
+// on the GPU (gl) and on cairo (the reference) side by side. A frame is timed until its pixels are
+// drawn, not read back: only screenshots read them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,32 +58,38 @@ void PaintFullUi(UiPainter& painter, const Sprite& icon) {
   }
 }
 
-void Frame(benchmark::State& state, int sprites, bool withUi) {
+struct FrameKind {
+  const char* name;
+  int sprites;
+  bool withUi;
+};
+
+void Frame(benchmark::State& state, FrameKind kind, bool gpu) {
   Engine engine;
-  BuildScene(sprites);
+  Renderer& renderer = Renderer::Current();
+  renderer.SetGpuFrames(gpu);
+  renderer.SetRenderEveryFrame(true);
+  BuildScene(kind.sprites);
   const auto icon =
       Sprite::Create(Texture2D::Solid(128, 128, Color::Red(), "Icon"), {0, 0, 128, 128});
-  if (withUi)
-    Renderer::Current().SetOverlayPainter([&](UiPainter& painter) { PaintFullUi(painter, *icon); });
-  for (auto _ : state) benchmark::DoNotOptimize(Renderer::Current().RenderToImage());
+  if (kind.withUi)
+    renderer.SetOverlayPainter([&](UiPainter& painter) { PaintFullUi(painter, *icon); });
+  for (auto _ : state) {
+    engine.Step();
+    renderer.FinishFrame();
+  }
+  state.counters["gpu"] = renderer.DrewOnGpu();
 }
 
-void FullFrame(benchmark::State& state) {
-  Frame(state, 100, true);
-}
-void SceneOnly(benchmark::State& state) {
-  Frame(state, 100, false);
-}
-void UiOnly(benchmark::State& state) {
-  Frame(state, 0, true);
-}
-void EmptyFrame(benchmark::State& state) {
-  Frame(state, 0, false);
-}
-
-BENCHMARK(FullFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(UiOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+  for (const FrameKind kind : {FrameKind{"FullFrame", 100, true}, FrameKind{"SceneOnly", 100, false},
+                               FrameKind{"UiOnly", 0, true}, FrameKind{"EmptyFrame", 0, false}}) {
+    for (const bool gpu : {true, false}) {
+      const std::string name = std::string(kind.name) + (gpu ? "/gl" : "/cairo");
+      benchmark::RegisterBenchmark(name.c_str(), Frame, kind, gpu)->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
 
 namespace desktop {
 
@@ -63,11 +66,23 @@ GType FrameType() {
 
 GameView::GameView(engine::Engine& engine)
     : engine_(engine),
-      frame_(GTK_WIDGET(g_object_ref_sink(g_object_new(FrameType(), nullptr)))),
+      stack_(GTK_WIDGET(g_object_ref_sink(gtk_stack_new()))),
+      glArea_(gtk_gl_area_new()),
+      frame_(GTK_WIDGET(g_object_new(FrameType(), nullptr))),
       drag_(gtk_gesture_drag_new()),
       hover_(gtk_event_controller_motion_new()) {
   gtk_widget_set_hexpand(Widget(), TRUE);
   gtk_widget_set_vexpand(Widget(), TRUE);
+  // The engine's shaders are GLSL ES 3.00.
+  gtk_gl_area_set_use_es(GTK_GL_AREA(glArea_), TRUE);
+  gtk_gl_area_set_required_version(GTK_GL_AREA(glArea_), 3, 0);
+  gtk_gl_area_set_auto_render(GTK_GL_AREA(glArea_), FALSE);
+  g_signal_connect(glArea_, "realize", G_CALLBACK(OnRealize), this);
+  g_signal_connect(glArea_, "unrealize", G_CALLBACK(OnUnrealize), this);
+  g_signal_connect(glArea_, "render", G_CALLBACK(OnRender), this);
+  gtk_stack_add_child(GTK_STACK(stack_), glArea_);
+  gtk_stack_add_child(GTK_STACK(stack_), frame_);
+  gtk_stack_set_visible_child(GTK_STACK(stack_), glArea_);
 
   gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(drag_), GDK_BUTTON_PRIMARY);
   g_signal_connect(drag_, "drag-begin", G_CALLBACK(OnPress), this);
@@ -81,7 +96,47 @@ GameView::GameView(engine::Engine& engine)
 GameView::~GameView() {
   g_signal_handlers_disconnect_by_data(drag_, this);
   g_signal_handlers_disconnect_by_data(hover_, this);
-  g_object_unref(frame_);
+  // Unrealized while this view is still here to hear of it.
+  if (gtk_widget_get_realized(glArea_)) OnUnrealize(GTK_GL_AREA(glArea_), this);
+  g_signal_handlers_disconnect_by_data(glArea_, this);
+  g_object_unref(stack_);
+}
+
+void GameView::OnRealize(GtkGLArea* area, gpointer self) {
+  auto* view = static_cast<GameView*>(self);
+  gtk_gl_area_make_current(area);
+  if (const GError* error = gtk_gl_area_get_error(area)) {
+    engine::Log::Warning("No OpenGL ES 3 in the window ({}); frames are shown as images",
+                         error->message);
+    gtk_stack_set_visible_child(GTK_STACK(view->stack_), view->frame_);
+    return;
+  }
+  auto& renderer = view->engine_.Subsystem<engine::Renderer>();
+  renderer.UseGlContext([area] {
+    gtk_gl_area_make_current(area);
+    return gtk_gl_area_get_error(area) == nullptr;
+  });
+  renderer.SetGpuFrameListener([area] { gtk_gl_area_queue_render(area); });
+}
+
+void GameView::OnUnrealize(GtkGLArea* area, gpointer self) {
+  auto* view = static_cast<GameView*>(self);
+  if (gtk_gl_area_get_error(area)) return;
+  if (engine::Engine::HasCurrent() && &engine::Engine::Current() == &view->engine_) {
+    auto& renderer = view->engine_.Subsystem<engine::Renderer>();
+    renderer.SetGpuFrameListener({});
+    renderer.UseGlContext({});
+  } else {
+    engine::GlContext::Lend({});
+  }
+}
+
+gboolean GameView::OnRender(GtkGLArea*, GdkGLContext*, gpointer self) {
+  auto* view = static_cast<GameView*>(self);
+  if (engine::Engine::HasCurrent() && &engine::Engine::Current() == &view->engine_)
+    view->engine_.Subsystem<engine::Renderer>().PresentFrame(view->PixelWidth(),
+                                                             view->PixelHeight());
+  return TRUE;
 }
 
 void GameView::Show(const engine::Texture2D& frame) {
@@ -93,7 +148,14 @@ void GameView::Show(const engine::Texture2D& frame) {
   Frame* view = AsFrame(frame_);
   if (view->latest) g_object_unref(view->latest);
   view->latest = texture;
+  // Frames still come this way once the GL area is up when the GPU cannot draw in its context.
+  if (gtk_widget_get_realized(glArea_)) gtk_stack_set_visible_child(GTK_STACK(stack_), frame_);
   gtk_widget_queue_draw(frame_);
+}
+
+bool GameView::ShowsGpuFrames() const {
+  return gtk_widget_get_realized(glArea_) && !gtk_gl_area_get_error(GTK_GL_AREA(glArea_)) &&
+         gtk_stack_get_visible_child(GTK_STACK(stack_)) == glArea_;
 }
 
 int GameView::PixelWidth() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/render/CairoPixels.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -102,13 +103,11 @@ CairoCanvas::CairoCanvas(int width, int height)
 
 CairoCanvas::~CairoCanvas() {
   text_.reset();
-  if (layer_) cairo_surface_destroy(layer_);
   cairo_destroy(context_);
   cairo_surface_destroy(surface_);
 }
 
-void CairoCanvas::BeginFrame(Color background) {
-  background_ = background;
+void CairoCanvas::BeginFrame(Color background, const CameraView&) {
   sprites_.Clear();
   cairo_reset_clip(context_);
   cairo_identity_matrix(context_);
@@ -133,7 +132,8 @@ void CairoCanvas::TracePolygon(std::span<const Vector2> points) {
   cairo_close_path(context_);
 }
 
-void CairoCanvas::FillPolygon(std::span<const Vector2> points, Color color, bool coverSeams) {
+void CairoCanvas::FillPolygon(std::span<const Vector2> points, Color color, bool coverSeams,
+                              std::span<const float>) {
   if (points.size() < 3 || color.a <= 0 || !AllFinite(points)) return;
   std::array<Vector2, kMaxGrownPoints> grown;
   if (coverSeams && color.a >= 1 && points.size() <= grown.size()) {
@@ -146,7 +146,7 @@ void CairoCanvas::FillPolygon(std::span<const Vector2> points, Color color, bool
 }
 
 void CairoCanvas::DrawSprite(const ScreenQuad& quad, const Sprite& sprite, Color tint,
-                             Vector2 uvMin, Vector2 uvMax) {
+                             Vector2 uvMin, Vector2 uvMax, std::span<const float>) {
   if (!sprite.texture || tint.a <= 0 || !AllFinite(quad)) return;
   const SourceRect shown = ShownPart(sprite, uvMin, uvMax);
   if (shown.right - shown.left < 1e-6 || shown.bottom - shown.top < 1e-6) return;
@@ -205,60 +205,12 @@ void CairoCanvas::PopClip() {
   --clipDepth_;
 }
 
-unsigned char* CairoCanvas::PixelsToReplace() {
-  cairo_surface_flush(surface_);
-  return cairo_image_surface_get_data(surface_);
+std::shared_ptr<Texture2D> CairoCanvas::ToTexture() {
+  return TextureFromSurface(surface_);
 }
 
-void CairoCanvas::PixelsReplaced() {
-  cairo_surface_mark_dirty(surface_);
-}
-
-unsigned char* CairoCanvas::LayerPixels() {
-  if (!layer_) layer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
-  cairo_surface_flush(layer_);
-  return cairo_image_surface_get_data(layer_);
-}
-
-void CairoCanvas::DrawLayer() {
-  if (!layer_) return;
-  cairo_surface_mark_dirty(layer_);
-  cairo_save(context_);
-  cairo_identity_matrix(context_);
-  cairo_set_source_surface(context_, layer_, 0, 0);
-  cairo_paint(context_);
-  cairo_restore(context_);
-}
-
-std::shared_ptr<Texture2D> CairoCanvas::ToTexture() const {
-  auto texture = std::make_shared<Texture2D>(width_, height_, "Frame");
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  std::uint8_t* out = texture->Pixels().data();
-  for (int row = 0; row < height_; ++row) {
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + row * stride);
-    for (int column = 0; column < width_; ++column, out += 4) {
-      const std::uint32_t pixel = pixels[column];
-      const std::uint32_t alpha = pixel >> 24;
-      const auto straight = [&](int shift) {
-        const std::uint32_t value = pixel >> shift & 0xFF;
-        if (alpha == 0xFF) return static_cast<std::uint8_t>(value);  // most of a frame
-        return static_cast<std::uint8_t>(alpha ? (value * 255 + alpha / 2) / alpha : 0);
-      };
-      out[0] = straight(16);
-      out[1] = straight(8);
-      out[2] = straight(0);
-      out[3] = static_cast<std::uint8_t>(alpha);
-    }
-  }
-  return texture;
-}
-
-bool CairoCanvas::WritePng(const std::filesystem::path& path, std::string& whyNot) const {
-  const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  whyNot = cairo_status_to_string(status);
-  return false;
+bool CairoCanvas::WritePng(const std::filesystem::path& path, std::string& whyNot) {
+  return WriteSurfacePng(surface_, path, whyNot);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -51,7 +52,17 @@ bool GlContext::Create() {
   return true;
 }
 
+std::function<bool()>& GlContext::Lent() {
+  static std::function<bool()> lent;
+  return lent;
+}
+
+void GlContext::Lend(std::function<bool()> makeCurrent) {
+  Lent() = std::move(makeCurrent);
+}
+
 bool GlContext::MakeCurrent() {
+  if (Lent()) return Lent()();
   // Never destroyed: buffers of every engine in the process live in it until exit.
   static GlContext* const shared = [] {
     auto* context = new GlContext();

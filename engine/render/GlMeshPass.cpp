@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/render/CairoCanvas.h"
-#include "engine/render/GlContext.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Lighting.h"
 
 namespace engine {
@@ -50,22 +48,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-  const unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[512] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    Log::Error("A mesh shader does not compile: {}", message);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 bool IsOpaque(const GlMeshDraw& draw) {
   return draw.color.a >= 1;
 }
@@ -73,56 +55,16 @@ bool IsOpaque(const GlMeshDraw& draw) {
 }  // namespace
 
 std::unique_ptr<GlMeshPass> GlMeshPass::Create() {
-  if (!GlContext::MakeCurrent()) return nullptr;
   std::unique_ptr<GlMeshPass> pass(new GlMeshPass());
-  if (!pass->Build()) return nullptr;
+  pass->program_ = LinkGlProgram("mesh", kVertexShader, kFragmentShader);
+  if (!pass->program_) return nullptr;
+  pass->modelLocation_ = glGetUniformLocation(pass->program_, "model");
+  pass->colorLocation_ = glGetUniformLocation(pass->program_, "color");
   return pass;
 }
 
-bool GlMeshPass::Build() {
-  const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vertex || !fragment) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    Log::Error("The mesh shaders do not link");
-    return false;
-  }
-  modelLocation_ = glGetUniformLocation(program_, "model");
-  colorLocation_ = glGetUniformLocation(program_, "color");
-  glGenFramebuffers(1, &framebuffer_);
-  glGenRenderbuffers(2, renderbuffers_);
-  return true;
-}
-
 GlMeshPass::~GlMeshPass() {
-  if (!GlContext::MakeCurrent()) return;
-  glDeleteRenderbuffers(2, renderbuffers_);
-  glDeleteFramebuffers(1, &framebuffer_);
-  if (program_) glDeleteProgram(program_);
-}
-
-void GlMeshPass::Resize(int width, int height) {
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
-  // Not multisampled: on the software rasteriser that would cost more than the rest of the frame.
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            renderbuffers_[0]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                            renderbuffers_[1]);
+  glDeleteProgram(program_);
 }
 
 void GlMeshPass::SetCamera(const CameraView& view) {
@@ -154,21 +96,11 @@ void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye) {
   }
 }
 
-void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, CairoCanvas& canvas,
-                      bool overBlank) {
-  if (!GlContext::MakeCurrent()) return;
-  Resize(canvas.Width(), canvas.Height());
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, width_, height_);
-  const Color clear = overBlank ? canvas.Background() : Color::Clear();
-  glClearColor(clear.b * clear.a, clear.g * clear.a, clear.r * clear.a, clear.a);
-  glClearDepthf(1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws) {
   glUseProgram(program_);
   SetCamera(view);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CCW);  // the engine's front faces wind clockwise on screen; rows are flipped
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -176,25 +108,13 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws, Cairo
   std::stable_sort(transparent, draws.end(),
                    [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth > b.depth; });
   glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
   DrawAll({draws.begin(), transparent}, view.position);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   DrawAll({transparent, draws.end()}, view.position);
-  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
-  meshes_.EndFrame();
-
-  ReadInto(overBlank ? canvas.PixelsToReplace() : canvas.LayerPixels());
-  if (overBlank) {
-    canvas.PixelsReplaced();
-  } else {
-    canvas.DrawLayer();
-  }
-}
-
-void GlMeshPass::ReadInto(unsigned char* pixels) {
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class CairoCanvas;
+class FrameCanvas;
 class SceneDrawer;
 class UiPainter;
 
@@ -32,33 +32,56 @@ class Renderer {
   // Draws a frame now and writes it; false (and a log line) when the file cannot be written.
   bool SavePng(const std::filesystem::path& path);
 
-  // Meshes on the GPU with a depth buffer (the default, when a GL context can be made) or on
-  // cairo in painter's order, the reference.
-  void SetGpuMeshes(bool on);
-  // Whether the last frame drew its meshes on the GPU.
-  bool DrewMeshesOnGpu() const;
+  // Frames on the GPU with a depth buffer (the default, when a GL context can be made) or on
+  // cairo with meshes in painter's order, the reference. The GL context is made for the first
+  // frame drawn.
+  void SetGpuFrames(bool on);
+  // Whether the last frame was drawn on the GPU.
+  bool DrewOnGpu() const;
+  // Waits until the last frame's pixels are drawn: the GPU works on behind the calls.
+  void FinishFrame();
 
   // Frames drawn by the render phase: every frame, or just the next one.
   void SetRenderEveryFrame(bool everyFrame) { everyFrame_ = everyFrame; }
   bool RendersEveryFrame() const { return everyFrame_; }
   void RequestFrame() { frameRequested_ = true; }
-  // The last frame the render phase drew, or nothing yet.
-  const std::shared_ptr<Texture2D>& LastFrame() const { return lastFrame_; }
-  // Told of each frame the render phase draws.
+  // The last frame the render phase drew, or nothing yet; read back from the GPU when asked.
+  std::shared_ptr<Texture2D> LastFrame();
+  // Told of each frame the render phase draws, which is then read back from the GPU.
   void SetFrameListener(std::function<void(const Texture2D&)> listener);
+
+  // Frames drawn from now on in a GL context a window lends (made current by the call), or in
+  // the process's own again for an empty call; the last frame's GPU objects are let go first.
+  void UseGlContext(std::function<bool()> makeCurrent);
+  // Told of each frame the render phase draws on the GPU, which stays there for PresentFrame;
+  // the frame listener then hears only of frames drawn on cairo.
+  void SetGpuFrameListener(std::function<void()> listener);
+  // Draws the last frame over the bound framebuffer of the given size (a window's GL area);
+  // false when it is not on the GPU.
+  bool PresentFrame(int width, int height);
 
  private:
   void DrawFrame();
+  // A screenshot's frame, which leaves the render phase's last frame as it was.
+  void DrawFrameOnDemand();
   void RenderPhase();
+  FrameCanvas* Canvas(int width, int height);
+  // The drawn frame's pixels; a blank image when it could not be drawn.
+  std::shared_ptr<Texture2D> FrameImage();
 
   int renderSystem_;
-  std::unique_ptr<CairoCanvas> canvas_;
+  std::unique_ptr<FrameCanvas> canvas_;
   std::unique_ptr<SceneDrawer> scene_;
   std::function<void(UiPainter&)> overlayPainter_;
   std::function<void(const Texture2D&)> frameListener_;
+  std::function<void()> gpuFrameListener_;
   std::shared_ptr<Texture2D> lastFrame_;
   bool everyFrame_ = false;
   bool frameRequested_ = false;
+  bool gpuWanted_ = true;
+  bool gpuFailed_ = false;
+  bool onGpu_ = false;
+  bool lastFrameDrawn_ = false;  // by the render phase, not read back yet
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/CairoCanvas.h"
+#include "engine/render/FrameCanvas.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,19 +46,12 @@ Color Shade(Color base, Vector3 normal) {
 SceneDrawer::SceneDrawer() = default;
 SceneDrawer::~SceneDrawer() = default;
 
-GlMeshPass* SceneDrawer::MeshPass() {
-  if (!gpuWanted_) return nullptr;
-  if (!gpuTried_) {
-    gpuTried_ = true;
-    meshPass_ = GlMeshPass::Create();
-  }
-  return meshPass_.get();
-}
-
-void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
+void SceneDrawer::Draw(const CameraView& view, FrameCanvas& canvas) {
   view_ = view;
+  meshesOnCanvas_ = canvas.DrawsMeshes();
   items_.clear();
   points_.clear();
+  depths_.clear();
   gpuMeshes_.clear();
   World::Current().ForEachObject([&](GameObject& object) {
     if (!object.ActiveInHierarchy()) return;
@@ -72,7 +65,6 @@ void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
     }
   });
   AddMeshLayer();
-  drewOnGpu_ = !gpuMeshes_.empty();
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
@@ -80,12 +72,14 @@ void SceneDrawer::Draw(const CameraView& view, CairoCanvas& canvas) {
   });
   for (const Item& item : items_) {
     const std::span<const Vector2> points(points_.data() + item.firstPoint, item.pointCount);
+    const std::span<const float> depths(depths_.data() + item.firstPoint, item.pointCount);
     if (item.meshLayer) {
-      meshPass_->Draw(view_, gpuMeshes_, canvas, &item == &items_.front());
+      canvas.DrawMeshes(gpuMeshes_);
     } else if (item.sprite) {
-      canvas.DrawSprite({points[0], points[1], points[2], points[3]}, *item.sprite, item.color);
+      canvas.DrawSprite({points[0], points[1], points[2], points[3]}, *item.sprite, item.color,
+                        {0, 0}, {1, 1}, depths);
     } else {
-      canvas.FillPolygon(points, item.color, item.coverSeams);
+      canvas.FillPolygon(points, item.color, item.coverSeams, depths);
     }
   }
 }
@@ -103,14 +97,17 @@ void SceneDrawer::AddProjected(std::span<const Vector3> world, Item item) {
     const Vector3 screen = view_.WorldToScreen(point);
     if (screen.z < view_.nearClip || screen.z > view_.farClip) {
       points_.resize(first);
+      depths_.resize(first);
       return;
     }
     low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
     high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
     points_.push_back({screen.x, screen.y});
+    depths_.push_back(screen.z);
   }
   if (high.x < 0 || high.y < 0 || low.x > view_.pixelWidth || low.y > view_.pixelHeight) {
     points_.resize(first);
+    depths_.resize(first);
     return;
   }
   item.firstPoint = first;
@@ -137,7 +134,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& renderer) {
   const auto& material = renderer.SharedMaterial();
   const Color base = material ? material->ShadingColor() : Color::White();
   if (mesh->Triangles().empty()) return;
-  if (MeshPass()) {
+  if (meshesOnCanvas_) {
     const float depth = view_.Depth(pose.position);
     const std::pair key{renderer.SortingLayer(), renderer.SortingOrder()};
     if (gpuMeshes_.empty() || key < meshLayerKey_) meshLayerKey_ = key;

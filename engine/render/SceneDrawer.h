@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -12,26 +11,21 @@
 
 namespace engine {
 
-class CairoCanvas;
+class FrameCanvas;
 class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 struct Sprite;
 
 // Draws every shown sprite, shape, mesh and particle of the loaded scenes through one camera, in
-// painter's order: sorting layer, then sorting order, then far to near. Meshes go to the GPU with
-// a depth buffer, as one layer at the place of the first of them; without a GPU context, as
-// triangles in painter's order.
+// painter's order: sorting layer, then sorting order, then far to near. On a canvas with a depth
+// buffer the meshes go to it as one layer at the place of the first of them, and what is drawn
+// after them is hidden where a mesh lies in front; on cairo, meshes are painted face by face.
 class SceneDrawer {
  public:
   SceneDrawer();
   ~SceneDrawer();
-  void Draw(const CameraView& view, CairoCanvas& canvas);
-
-  // On by default; the GL context is made when the first mesh is drawn.
-  void SetGpuMeshes(bool on) { gpuWanted_ = on; }
-  // Whether the last frame's meshes were drawn on the GPU.
-  bool DrewMeshesOnGpu() const { return drewOnGpu_; }
+  void Draw(const CameraView& view, FrameCanvas& canvas);
 
  private:
   struct Item {
@@ -46,7 +40,6 @@ class SceneDrawer {
     bool meshLayer;  // where the GPU's image of every mesh goes
   };
 
-  GlMeshPass* MeshPass();
   void AddMeshLayer();
 
   void AddSprite(const SpriteRenderer& renderer);
@@ -60,13 +53,11 @@ class SceneDrawer {
   CameraView view_;
   std::vector<Item> items_;
   std::vector<Vector2> points_;  // screen points of every item, in item order
+  std::vector<float> depths_;    // each point's in front of the camera
   std::vector<GlMeshDraw> gpuMeshes_;
   std::pair<int, int> meshLayerKey_;  // the lowest sorting layer and order of the meshes
   float meshLayerDepth_ = 0;          // the farthest mesh's
-  std::unique_ptr<GlMeshPass> meshPass_;
-  bool gpuWanted_ = true;
-  bool gpuTried_ = false;
-  bool drewOnGpu_ = false;
+  bool meshesOnCanvas_ = false;
 };
 
 }  // namespace engine

@@ -23,22 +23,6 @@ PangoAlignment HorizontalAlignment(TextAnchor anchor) {
   }
 }
 
-// 0 for the top, 0.5 for the middle, 1 for the bottom.
-double VerticalPlacement(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-      return 0.5;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-      return 1.0;
-    default:
-      return 0.0;
-  }
-}
-
 // Pango wants valid UTF-8; broken bytes become replacement characters.
 std::string ValidUtf8(std::string_view text) {
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
@@ -76,21 +60,41 @@ const PangoFontDescription* TextPainter::Font(float size, FontStyle style) {
   return font;
 }
 
+double TextPainter::VerticalPlacement(TextAnchor anchor) {
+  switch (anchor) {
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+      return 0.5;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight:
+      return 1.0;
+    default:
+      return 0.0;
+  }
+}
+
+PangoLayout* TextPainter::Layout(std::string_view text, const TextStyle& style, double width) {
+  const std::string valid = ValidUtf8(text);
+  pango_layout_set_font_description(layout_, Font(style.fontSize, style.fontStyle));
+  pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
+  pango_layout_set_alignment(layout_, HorizontalAlignment(style.alignment));
+  pango_layout_set_text(layout_, valid.data(), static_cast<int>(valid.size()));
+  return layout_;
+}
+
 void TextPainter::Draw(Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft, std::string_view text,
                        const TextStyle& style) {
   const Vector2 across = topRight - topLeft, down = bottomLeft - topLeft;
   const double width = across.Magnitude(), height = down.Magnitude();
   if (text.empty() || width < 1 || style.fontSize <= 0) return;
 
-  const std::string valid = ValidUtf8(text);
   cairo_save(context_);
   cairo_translate(context_, topLeft.x, topLeft.y);
   cairo_rotate(context_, std::atan2(across.y, across.x));
   pango_cairo_update_layout(context_, layout_);
-  pango_layout_set_font_description(layout_, Font(style.fontSize, style.fontStyle));
-  pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
-  pango_layout_set_alignment(layout_, HorizontalAlignment(style.alignment));
-  pango_layout_set_text(layout_, valid.data(), static_cast<int>(valid.size()));
+  Layout(text, style, width);
   int textWidth = 0, textHeight = 0;
   pango_layout_get_pixel_size(layout_, &textWidth, &textHeight);
   cairo_move_to(context_, 0, (height - textHeight) * VerticalPlacement(style.alignment));

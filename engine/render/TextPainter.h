@@ -24,6 +24,10 @@ class TextPainter {
   // topLeft, topRight and bottomLeft are corners of the box in device pixels (y down).
   void Draw(Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft, std::string_view text,
             const TextStyle& style);
+  // The text laid out across the given width (device pixels), aligned as the style says.
+  PangoLayout* Layout(std::string_view text, const TextStyle& style, double width);
+  // How far down the box the text's top sits, as a share of the room left below it.
+  static double VerticalPlacement(TextAnchor anchor);
 
  private:
   const PangoFontDescription* Font(float size, FontStyle style);

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -88,8 +89,14 @@ Color Texture2D::GetPixel(int x, int y) const {
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
+std::uint64_t Texture2D::NextRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  revision_ = NextRevision();
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);

@@ -29,16 +29,26 @@ class Texture2D {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   std::span<const std::uint8_t> Pixels() const { return pixels_; }
-  std::span<std::uint8_t> Pixels() { return pixels_; }
+  // Taking the pixels to write counts as changing them.
+  std::span<std::uint8_t> Pixels() {
+    revision_ = NextRevision();
+    return pixels_;
+  }
+  // Changes whenever the pixels may have changed; never the same for two textures, so a copy
+  // of the GPU's is known stale even for a new texture at a freed one's address.
+  std::uint64_t Revision() const { return revision_; }
   // Bytes of pixel data held, as the engine we imitate reports a texture's raw data size.
   std::size_t RawDataSize() const { return pixels_.size(); }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
 
  private:
+  static std::uint64_t NextRevision();
+
   int width_;
   int height_;
   std::string name_;
+  std::uint64_t revision_ = NextRevision();
   std::vector<std::uint8_t> pixels_;
 };
 

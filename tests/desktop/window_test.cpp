@@ -91,6 +91,10 @@ TEST_F(WindowTest, ShowsTheEngineFramesAtTheWindowSize) {
   const auto& frame = engine::Renderer::Current().LastFrame();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->Width(), 540);
+  // Where the GPU draws, the window shows its frames without reading them back.
+  if (engine::Renderer::Current().DrewOnGpu()) {
+    EXPECT_TRUE(Window().Game().ShowsGpuFrames());
+  }
   ASSERT_TRUE(desktop::SaveScreenshot(GTK_WIDGET(Window().Window()), Artefact("game-view.png")));
   const auto shot = desktop_testing::Screenshot::Load(Artefact("game-view.png"));
   ASSERT_TRUE(shot);

@@ -1,4 +1,4 @@
-// Each game's frame drawn with meshes on the GPU against the same frame on cairo, the reference.
+// Each game's frame drawn on the GPU against the same frame on cairo, the reference.
 // Both images are left next to the test binary to be looked at.
 #include <gmock/gmock.h>
 
@@ -69,21 +69,21 @@ TEST_P(GameFramesTest, TheGpuFrameMatchesTheCairoFrame) {
 
   Renderer& renderer = Renderer::Current();
   const auto gpu = renderer.RenderToImage();
-  const bool onGpu = renderer.DrewMeshesOnGpu();
+  const bool onGpu = renderer.DrewOnGpu();
   renderer.SavePng(NextToTheTest(frame.key + std::to_string(frame.helixLevel) + ".gpu.png"));
-  renderer.SetGpuMeshes(false);
+  renderer.SetGpuFrames(false);
   const auto cairo = renderer.RenderToImage();
   renderer.SavePng(NextToTheTest(frame.key + std::to_string(frame.helixLevel) + ".cairo.png"));
-  if (!onGpu && frame.percentMayDiffer) GTEST_SKIP() << "no meshes drawn on the GPU here";
+  if (!onGpu) GTEST_SKIP() << "no GL context here";
   const int area = gpu->Width() * gpu->Height();
   EXPECT_LE(DifferentPixels(*gpu, *cairo), area * frame.percentMayDiffer / 100);
 }
 
-// The 2D games draw no mesh and so come out the same; the 3D ones differ along the meshes' edges
-// and where painter's order drew a far face over a near one: deep in the helix tower (level 40)
-// cairo paints the column over the rings in front of it.
+// The 2D games differ only along edges, which cairo antialiases and the GPU draws in whole
+// pixels; the 3D ones also where painter's order drew a far face over a near one: deep in the
+// helix tower (level 40) cairo paints the column over the rings in front of it.
 INSTANTIATE_TEST_SUITE_P(Games, GameFramesTest,
                          testing::Values(GameFrame{"jump", 0, 4}, GameFrame{"jump", 40, 15},
-                                         GameFrame{"jelly", 0, 4}, GameFrame{"flappy", 0, 0},
-                                         GameFrame{"wave", 0, 0}, GameFrame{"blockpuzzle", 0, 0},
-                                         GameFrame{"rings", 0, 0}, GameFrame{"knife", 0, 0}));
+                                         GameFrame{"jelly", 0, 4}, GameFrame{"flappy", 0, 2},
+                                         GameFrame{"wave", 0, 2}, GameFrame{"blockpuzzle", 0, 2},
+                                         GameFrame{"rings", 0, 2}, GameFrame{"knife", 0, 2}));

@@ -98,7 +98,7 @@ class GoldenTest : public testing_support::RenderTest {
 };
 
 TEST_F(GoldenTest, SmallSceneMatchesItsGoldenImage) {
-  GetRenderer().SetGpuMeshes(false);  // the reference path
+  GetRenderer().SetGpuFrames(false);  // the reference path
   BuildScene();
   if (std::getenv("TOLVANE_UPDATE_GOLDEN")) {
     std::filesystem::create_directories(kGolden.parent_path());
@@ -111,8 +111,8 @@ TEST_F(GoldenTest, SmallSceneMatchesItsGoldenImage) {
 TEST_F(GoldenTest, SmallSceneOnTheGpuMatchesTheReference) {
   BuildScene();
   GetRenderer().RenderToImage();
-  if (!GetRenderer().DrewMeshesOnGpu()) GTEST_SKIP() << "no GL context here";
-  // Only the meshes' edges differ: cairo grows opaque faces over their seams and antialiases by
-  // coverage, the GPU draws whole pixels. At this small size the edges are some 4% of the image.
-  ExpectMatchesGolden("small_scene.gpu.png", 6);
+  if (!GetRenderer().DrewOnGpu()) GTEST_SKIP() << "no GL context here";
+  // Only edges differ: cairo grows opaque faces over their seams and antialiases by coverage,
+  // the GPU draws whole pixels. At this small size the edges are some 6% of the image.
+  ExpectMatchesGolden("small_scene.gpu.png", 8);
 }

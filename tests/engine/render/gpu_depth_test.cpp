@@ -1,5 +1,5 @@
-// Meshes on the GPU: what the depth buffer decides that painter's order could not, and how the
-// mesh layer composes with sprites drawn on cairo.
+// Frames on the GPU: what the depth buffer decides that painter's order could not, and how the
+// mesh layer composes with the sprites sorted around it.
 #include <gmock/gmock.h>
 
 #include "engine/render/Material.h"
@@ -31,7 +31,7 @@ class GpuDepthTest : public testing_support::RenderTest {
     // A frame with one mesh tells whether this machine can draw on the GPU at all.
     auto* probe = MakeMesh("Probe", Mesh::Box(), kRed, {0, 0, 0});
     GetRenderer().RenderToImage();
-    const bool gpu = GetRenderer().DrewMeshesOnGpu();
+    const bool gpu = GetRenderer().DrewOnGpu();
     DestroyImmediate(&probe->GetGameObject());
     if (!gpu) GTEST_SKIP() << "no GL context here; the cairo path is tested elsewhere";
   }
@@ -93,6 +93,32 @@ TEST_F(GpuDepthTest, SpritesSortBelowOrAboveTheMeshLayer) {
   EXPECT_COLOR(At(*image, 2, 2), kGreen);
   EXPECT_GT(At(*image, kCentre, kCentre).r, 0.3f);
   EXPECT_COLOR(At(*image, ScreenX(2), kCentre), kBlue);
+}
+
+TEST_F(GpuDepthTest, SpritesSortedAfterTheMeshesAreHiddenWhereAMeshIsInFront) {
+  MakeMesh("Box", Mesh::Box({4, 4, 4}), kRed, {0, 0, 0});
+  struct Case {
+    const char* name;
+    float z;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"behind the box", 5, false},
+      {"on its front face, as a decal lies", -2, true},
+      {"in front of it", -5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer& sprite = MakeShape("Splat", kBlue, {0, 0, c.z}, {2, 2}, 1);
+    const Color centre = At(*GetRenderer().RenderToImage(), kCentre, kCentre);
+    if (c.shows) {
+      EXPECT_COLOR(centre, kBlue);
+    } else {
+      EXPECT_GT(centre.r, 0.3f);
+      EXPECT_LT(centre.b, 0.05f);
+    }
+    DestroyImmediate(&sprite.GetGameObject());
+  }
 }
 
 TEST_F(GpuDepthTest, AChangedMeshIsDrawnAsItIsNow) {

@@ -40,7 +40,7 @@ TEST_F(GpuFallbackTest, WithoutAnEglContextMeshesAreDrawnOnCairoAndTheLogSaysSoO
   for (int frame = 0; frame < 3; ++frame) {
     const auto image = GetRenderer().RenderToImage();
     EXPECT_GT(At(*image, kSize / 2, kSize / 2).r, 0.3f);
-    EXPECT_FALSE(GetRenderer().DrewMeshesOnGpu());
+    EXPECT_FALSE(GetRenderer().DrewOnGpu());
   }
   EXPECT_EQ(Log::Count("frames are drawn with cairo"), 1);
 }

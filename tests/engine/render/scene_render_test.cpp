@@ -178,6 +178,17 @@ TEST_F(SceneRenderTest, RenderPhaseDrawsOnlyTheFramesAskedFor) {
   EXPECT_EQ(drawn, 4);
 }
 
+TEST_F(SceneRenderTest, TheLastFrameIsTheRenderPhasesEvenAfterAScreenshotOfAnotherScene) {
+  Camera& camera = MakeCamera(kGreen);
+  Renderer& renderer = GetRenderer();
+  renderer.RequestFrame();
+  Frames(1);
+  camera.SetBackgroundColor(kBlue);
+  EXPECT_COLOR(At(*renderer.RenderToImage(), 0, 0), kBlue);
+  ASSERT_NE(renderer.LastFrame(), nullptr);
+  EXPECT_COLOR(At(*renderer.LastFrame(), 0, 0), kGreen);
+}
+
 TEST_F(SceneRenderTest, SavePngWritesTheFrameAndReportsAFolderThatIsNotThere) {
   MakeCamera(kBlue);
   const auto folder = std::filesystem::path(Application::PersistentDataPath());

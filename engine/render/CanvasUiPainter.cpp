@@ -1,18 +1,18 @@
-#include "engine/render/CairoUiPainter.h"
+#include "engine/render/CanvasUiPainter.h"
 
-#include "engine/render/CairoCanvas.h"
+#include "engine/render/FrameCanvas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-void CairoUiPainter::FillQuad(const ScreenQuad& quad, Color color) {
-  canvas_.FillPolygon(quad, color);
+void CanvasUiPainter::FillQuad(const ScreenQuad& quad, Color color) {
+  canvas_.FillPolygon(quad, color, false, {});
 }
 
-void CairoUiPainter::DrawSprite(const ScreenQuad& quad, const Sprite* sprite, Color tint,
+void CanvasUiPainter::DrawSprite(const ScreenQuad& quad, const Sprite* sprite, Color tint,
                                 Vector2 uvMin, Vector2 uvMax) {
   if (sprite && sprite->texture) {
-    canvas_.DrawSprite(quad, *sprite, tint, uvMin, uvMax);
+    canvas_.DrawSprite(quad, *sprite, tint, uvMin, uvMax, {});
     return;
   }
   // Without art the image still shows its tint over the part it fills.
@@ -23,19 +23,19 @@ void CairoUiPainter::DrawSprite(const ScreenQuad& quad, const Sprite* sprite, Co
   };
   canvas_.FillPolygon(ScreenQuad{at(uvMin.x, uvMin.y), at(uvMin.x, uvMax.y), at(uvMax.x, uvMax.y),
                                  at(uvMax.x, uvMin.y)},
-                      tint);
+                      tint, false, {});
 }
 
-void CairoUiPainter::DrawText(const ScreenQuad& quad, std::string_view text,
+void CanvasUiPainter::DrawText(const ScreenQuad& quad, std::string_view text,
                               const TextStyle& style) {
   canvas_.DrawText(quad, text, style);
 }
 
-void CairoUiPainter::PushClip(const ScreenQuad& quad) {
+void CanvasUiPainter::PushClip(const ScreenQuad& quad) {
   canvas_.PushClip(quad);
 }
 
-void CairoUiPainter::PopClip() {
+void CanvasUiPainter::PopClip() {
   canvas_.PopClip();
 }
 

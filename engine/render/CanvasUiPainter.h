@@ -4,12 +4,12 @@
 
 namespace engine {
 
-class CairoCanvas;
+class FrameCanvas;
 
 // The UI's painter for one frame, drawing onto the frame's canvas.
-class CairoUiPainter final : public UiPainter {
+class CanvasUiPainter final : public UiPainter {
  public:
-  explicit CairoUiPainter(CairoCanvas& canvas) : canvas_(canvas) {}
+  explicit CanvasUiPainter(FrameCanvas& canvas) : canvas_(canvas) {}
   void FillQuad(const ScreenQuad& quad, Color color) override;
   void DrawSprite(const ScreenQuad& quad, const Sprite* sprite, Color tint, Vector2 uvMin,
                   Vector2 uvMax) override;
@@ -18,7 +18,7 @@ class CairoUiPainter final : public UiPainter {
   void PopClip() override;
 
  private:
-  CairoCanvas& canvas_;
+  FrameCanvas& canvas_;
 };
 
 }  // namespace engine

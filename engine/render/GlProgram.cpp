@@ -1,0 +1,52 @@
+#include "engine/render/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+unsigned Compile(const char* name, GLenum kind, const char* source) {
+  const unsigned shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[512] = {};
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    Log::Error("A {} shader does not compile: {}", name, message);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+unsigned LinkGlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
+  const unsigned vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+  const unsigned fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+  if (!vertex || !fragment) {
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return 0;
+  }
+  const unsigned program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("The {} shaders do not link", name);
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+}  // namespace engine
