@@ -11,12 +11,9 @@
 
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Shell/GameScenes.h"
-#include "app/Shell/SceneNames.h"
-#include "app/Support/Utils/AppResources.h"
 #include "bench/FrameCosts.h"
+#include "bench/GameOnEngine.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -36,28 +33,14 @@ using bench::TimeSteps;
 
 constexpr int kFrames = 60 * 60;  // one minute at the headless clock's 60 frames a second
 
-bool InGame(const std::string& key) {
-  const Scene* scene = SceneManager::GetActiveScene();
-  return scene && scene->Key() == key;
-}
-
-// The app's own files (the knife game's session configuration among them), as the app's start
-// installs them: without them a game may end the moment it starts.
-void Register(Engine& engine, const Shell::GameScene& game) {
-  Resources::AddBuiltInFiles(AppResources());
-  Random::InitState(42);
-  engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](Scene&) {});
-  engine.Scenes().AddAddressableScene(game.key, game.key, game.build);
-}
-
 void GameFrames(benchmark::State& state, const Shell::GameScene& game) {
   std::vector<double> frames;
   for (auto _ : state) {
     Engine engine;
-    Register(engine, game);
+    bench::RegisterGame(engine, game);
     auto driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
     for (int frame = 0; frame < kFrames; ++frame) {
-      if (!InGame(game.key) && !engine.Scenes().HasPendingLoads()) {
+      if (!bench::InGame(game.key) && !engine.Scenes().HasPendingLoads()) {
         Addressables::LoadSceneAsync(game.key);
         driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
       }
@@ -76,11 +59,11 @@ void LoadToFirstFrame(benchmark::State& state, const Shell::GameScene& game) {
   std::vector<double> loads;
   for (auto _ : state) {
     Engine engine;
-    Register(engine, game);
+    bench::RegisterGame(engine, game);
     engine.Step();
     const auto start = Clock::now();
     Addressables::LoadSceneAsync(game.key);
-    while (!InGame(game.key)) engine.Step();
+    while (!bench::InGame(game.key)) engine.Step();
     engine.Step();
     loads.push_back(Micros(Clock::now() - start) / 1000);
   }

@@ -8,9 +8,8 @@
 
 #include "app/Autoplay/AutoplayDriver.h"
 #include "app/Shell/GameScenes.h"
-#include "app/Shell/SceneNames.h"
+#include "bench/GameOnEngine.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -19,24 +18,17 @@ namespace {
 
 constexpr int kFrames = 20 * 60;  // 20 s at the headless clock's 60 frames a second
 
-bool InGame(const std::string& key) {
-  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  return scene && scene->Key() == key;
-}
-
 void DrawnFrames(benchmark::State& state, const Shell::GameScene& game, bool gpu) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine engine;
-    engine::Random::InitState(42);
+    bench::RegisterGame(engine, game);
     engine::Renderer::Current().SetRenderEveryFrame(true);
     engine::Renderer::Current().SetGpuFrames(gpu);
-    engine.Scenes().AddBuildScene(std::string(Shell::Scenes::kHandBack), [](engine::Scene&) {});
-    engine.Scenes().AddAddressableScene(game.key, game.key, game.build);
     auto driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
     state.ResumeTiming();
     for (int frame = 0; frame < kFrames; ++frame) {
-      if (!InGame(game.key) && !engine.Scenes().HasPendingLoads()) {
+      if (!bench::InGame(game.key) && !engine.Scenes().HasPendingLoads()) {
         engine::Addressables::LoadSceneAsync(game.key);
         driver = Autoplay::AutoplayDriver::For(game.key, engine.GetInput());
       }

@@ -31,12 +31,19 @@ class Texture2D {
   std::span<const std::uint8_t> Pixels() const { return pixels_; }
   // Taking the pixels to write counts as changing them.
   std::span<std::uint8_t> Pixels() {
-    revision_ = NextRevision();
+    changed_ = true;
     return pixels_;
   }
   // Changes whenever the pixels may have changed; never the same for two textures, so a copy
-  // of the GPU's is known stale even for a new texture at a freed one's address.
-  std::uint64_t Revision() const { return revision_; }
+  // of the GPU's is known stale even for a new texture at a freed one's address. A write only
+  // marks the change (painting writes every pixel), and the next ask numbers it.
+  std::uint64_t Revision() const {
+    if (changed_) {
+      revision_ = NextRevision();
+      changed_ = false;
+    }
+    return revision_;
+  }
   // Bytes of pixel data held, as the engine we imitate reports a texture's raw data size.
   std::size_t RawDataSize() const { return pixels_.size(); }
   Color GetPixel(int x, int y) const;
@@ -48,7 +55,8 @@ class Texture2D {
   int width_;
   int height_;
   std::string name_;
-  std::uint64_t revision_ = NextRevision();
+  mutable std::uint64_t revision_ = NextRevision();
+  mutable bool changed_ = false;
   std::vector<std::uint8_t> pixels_;
 };
 
