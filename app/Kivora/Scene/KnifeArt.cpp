@@ -65,12 +65,18 @@ std::shared_ptr<engine::Sprite> KnifeArt::Board(const std::vector<Vector2>& outl
   float extent = 0;
   for (const Vector2 point : outline) extent = std::max({extent, std::abs(point.x), std::abs(point.y)});
   const float side = 2 * extent + 0.1f;
-  return P::Paint("Holder", {side, side}, {0.5f, 0.5f}, [outline](Vector2 p) {
-    if (!P::InPolygon(p, outline)) return Color::Clear();
+  constexpr float kRim = 0.06f;
+  // Around the middle, a disc that no edge reaches: a point well inside it is inside the board
+  // and off its rim without a walk along the outline.
+  const float clear = P::InPolygon({0, 0}, outline) ? P::DistanceToOutline({0, 0}, outline) - kRim : 0;
+  return P::Paint("Holder", {side, side}, {0.5f, 0.5f}, [outline, clear](Vector2 p) {
+    const float fromMiddle = std::hypot(p.x, p.y);
+    const bool inMiddle = fromMiddle < clear;
+    if (!inMiddle && !P::InPolygon(p, outline)) return Color::Clear();
     // Rings of the grain around the middle, and a darker edge.
-    const float grain = 0.9f + 0.1f * std::sin(std::hypot(p.x, p.y) * 22);
+    const float grain = 0.9f + 0.1f * std::sin(fromMiddle * 22);
     Color wood = P::Shade(kWood, grain);
-    if (P::NearOutline(p, outline, 0.06f)) wood = P::Shade(kWood, 0.6f);
+    if (!inMiddle && P::DistanceToOutline(p, outline) <= kRim) wood = P::Shade(kWood, 0.6f);
     if (P::InEllipse(p, {0, 0}, {0.12f, 0.12f})) wood = Color{0.35f, 0.35f, 0.38f, 1};
     return wood;
   });

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -179,16 +180,16 @@ bool KnifePainter::InPolygon(engine::Vector2 p, const std::vector<engine::Vector
   return inside;
 }
 
-bool KnifePainter::NearOutline(engine::Vector2 p, const std::vector<engine::Vector2>& polygon,
-                               float distance) {
+float KnifePainter::DistanceToOutline(engine::Vector2 p, const std::vector<engine::Vector2>& polygon) {
+  float nearest = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     const engine::Vector2 a = polygon[j], edge = polygon[i] - a, toP = p - a;
     const float length = edge.x * edge.x + edge.y * edge.y;
     const float t = length > 0 ? std::clamp((toP.x * edge.x + toP.y * edge.y) / length, 0.0f, 1.0f) : 0;
     const float dx = toP.x - edge.x * t, dy = toP.y - edge.y * t;
-    if (dx * dx + dy * dy <= distance * distance) return true;
+    nearest = std::min(nearest, dx * dx + dy * dy);
   }
-  return false;
+  return std::sqrt(nearest);
 }
 
 bool KnifePainter::InBox(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 half) {

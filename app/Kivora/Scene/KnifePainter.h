@@ -46,9 +46,7 @@ class KnifePainter {
   static engine::Color Mix(engine::Color a, engine::Color b, float t);
   static bool InEllipse(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 radii);
   static bool InPolygon(engine::Vector2 p, const std::vector<engine::Vector2>& polygon);
-  // Whether p lies within distance of the polygon's outline.
-  static bool NearOutline(engine::Vector2 p, const std::vector<engine::Vector2>& polygon,
-                          float distance);
+  static float DistanceToOutline(engine::Vector2 p, const std::vector<engine::Vector2>& polygon);
   static bool InBox(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 half);
 };
 
