@@ -1,5 +1,7 @@
 #include "app/Kivora/Scene/KnifeScene.h"
 
+#include <thread>
+
 #include "app/Kivora/Gameplay/KV_LevelManager.h"
 #include "app/Kivora/Gameplay/KV_PlayerControls.h"
 #include "app/Kivora/Managers/KV_AudioManager.h"
@@ -14,7 +16,11 @@ namespace Kivora {
 
 engine::SceneBuilder KnifeScene::Builder() {
   return [](engine::Scene&) {
-    KnifeField::PaintArt();
+    {
+      // Made once a run; the sounds while the pictures are painted.
+      std::jthread sounds([] { KnifeSounds::All(); });
+      KnifeField::PaintArt();
+    }
     engine::GameObject& camera = KnifeField::Camera();
     engine::GameObject& backdrop = KnifeField::Backdrop();
     engine::GameObject& game = *engine::GameObject::Create("Game Manager");
