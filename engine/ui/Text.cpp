@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -31,6 +34,9 @@ void Text::OnPaint(UiPainter& painter, const ScreenQuad& quad, Color color) {
   if (text_.empty()) return;
   TextStyle style = style_;
   style.color = color;
+  // The size is in the canvas's units: it grows and shrinks with the canvas scaler and any
+  // scale above the text, as its box does.
+  style.fontSize *= std::abs(GetTransform().LossyScale().y);
   painter.DrawText(quad, text_, style);
 }
 

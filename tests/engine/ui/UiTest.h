@@ -22,6 +22,7 @@ class RecordingPainter final : public engine::UiPainter {
     engine::Color color;
     std::string text;
     engine::Vector2 uvMin, uvMax;
+    float fontSize = 0;
   };
   std::vector<Call> calls;
 
@@ -34,7 +35,7 @@ class RecordingPainter final : public engine::UiPainter {
   }
   void DrawText(const engine::ScreenQuad& quad, std::string_view text,
                 const engine::TextStyle& style) override {
-    calls.push_back({"text", quad, style.color, std::string(text), {}, {}});
+    calls.push_back({"text", quad, style.color, std::string(text), {}, {}, style.fontSize});
   }
   void PushClip(const engine::ScreenQuad& quad) override {
     calls.push_back({"push", quad, {}, {}, {}, {}});

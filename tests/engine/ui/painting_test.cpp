@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -118,6 +119,26 @@ TEST_F(PaintingTest, TextPaintsItsContentInItsColour) {
   EXPECT_EQ(calls[0].kind, "text");
   EXPECT_EQ(calls[0].text, "x 3");
   EXPECT_EQ(calls[0].color, Color::Red());
+}
+
+TEST_F(PaintingTest, TextGrowsAndShrinksWithTheCanvasScalerAsItsBoxDoes) {
+  for (const float reference : {1080.0f, 540.0f, 270.0f}) {  // scale factors 0.5, 1 and 2
+    RestartEngine();
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->GetGameObject().AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({reference, reference * 16 / 9});
+    auto* text = MakeRect("Level", canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {48, 48})
+                     .GetGameObject()
+                     .AddComponent<Text>();
+    text->SetText("41");
+    text->SetFontSize(24);
+    const auto calls = Paint();
+    ASSERT_EQ(calls.size(), 1u);
+    const float factor = 540 / reference;
+    EXPECT_NEAR(calls[0].fontSize, 24 * factor, 1e-3f) << reference;
+    EXPECT_NEAR((calls[0].quad[1] - calls[0].quad[0]).Magnitude(), 48 * factor, 1e-3f) << reference;
+  }
 }
 
 TEST_F(PaintingTest, MaskClipsEverythingBelowIt) {
