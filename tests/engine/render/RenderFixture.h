@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiPainter.h"
 #include "tests/support/EngineTest.h"
 
 namespace testing_support {
@@ -48,8 +54,32 @@ class RenderTest : public EngineTest {
     return *renderer;
   }
 
+  // A mesh in one plain colour, placed and turned.
+  engine::MeshRenderer& MakeMesh(const char* name, std::shared_ptr<engine::Mesh> mesh,
+                                 engine::Color color, engine::Vector3 position,
+                                 engine::Vector3 euler = {}) {
+    auto* object = engine::GameObject::Create(name);
+    object->GetTransform().SetPosition(position);
+    object->GetTransform().SetEulerAngles(euler);
+    object->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Material::Create(color));
+    return *renderer;
+  }
+
   engine::Renderer& GetRenderer() { return engine::Renderer::Current(); }
 };
+
+inline constexpr engine::Color kRed{1, 0, 0, 1};
+inline constexpr engine::Color kBlue{0, 0, 1, 1};
+inline constexpr engine::Color kGreen{0, 1, 0, 1};
+inline constexpr int kCentre = RenderTest::kSize / 2;
+
+// A screen quad over the box, from its bottom-left corner round by its top.
+inline engine::ScreenQuad Box(float left, float bottom, float right, float top) {
+  using engine::Vector2;
+  return {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}};
+}
 
 // Channels within 2/255 of each other.
 inline bool SameColor(engine::Color a, engine::Color b) {

@@ -14,12 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr int kSize = 64;
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-
-ScreenQuad Box(float left, float bottom, float right, float top) {
-  return {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}};
-}
+using testing_support::Box;
+using testing_support::kBlue;
+using testing_support::kRed;
 
 std::shared_ptr<Texture2D> Draw(FrameCanvas& canvas, const std::function<void(FrameCanvas&)>& draw) {
   canvas.BeginFrame(Color::White(), CameraView{});

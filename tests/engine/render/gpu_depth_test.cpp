@@ -12,10 +12,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr int kCentre = testing_support::RenderTest::kSize / 2;
+using testing_support::kBlue;
+using testing_support::kCentre;
+using testing_support::kGreen;
+using testing_support::kRed;
 constexpr float kPixelsPerUnit = testing_support::RenderTest::kSize / 10.0f;
 
 int ScreenX(float worldX) {
@@ -29,30 +29,19 @@ class GpuDepthTest : public testing_support::RenderTest {
   void SetUp() override {
     MakeCamera(Color::Black());
     // A frame with one mesh tells whether this machine can draw on the GPU at all.
-    auto* probe = MakeMesh("Probe", Mesh::Box(), kRed, {0, 0, 0});
+    MeshRenderer& probe = MakeMesh("Probe", Mesh::Box(), kRed, {0, 0, 0});
     GetRenderer().RenderToImage();
     const bool gpu = GetRenderer().DrewOnGpu();
-    DestroyImmediate(&probe->GetGameObject());
+    DestroyImmediate(&probe.GetGameObject());
     if (!gpu) GTEST_SKIP() << "no GL context here; the cairo path is tested elsewhere";
-  }
-
-  MeshRenderer* MakeMesh(const char* name, std::shared_ptr<Mesh> mesh, Color color,
-                         Vector3 position, Vector3 euler = {}) {
-    auto* object = GameObject::Create(name);
-    object->GetTransform().SetPosition(position);
-    object->GetTransform().SetEulerAngles(euler);
-    object->AddComponent<MeshFilter>()->SetMesh(std::move(mesh));
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(Material::Create(color));
-    return renderer;
   }
 };
 
 TEST_F(GpuDepthTest, IntersectingMeshesEachShowWhereTheyAreNearer) {
   MakeMesh("Wall", Mesh::Box({8, 8, 0.2f}), kRed, {0, 0, 0});
   // A slab through the wall at an angle: one half in front of it, the other behind.
-  auto* slab = MakeMesh("Slab", Mesh::Box({6, 3, 0.2f}), kBlue, {0, 0, 0}, {0, 40, 0});
-  const float rightZ = slab->GetTransform().TransformPoint({1, 0, 0}).z;
+  MeshRenderer& slab = MakeMesh("Slab", Mesh::Box({6, 3, 0.2f}), kBlue, {0, 0, 0}, {0, 40, 0});
+  const float rightZ = slab.GetTransform().TransformPoint({1, 0, 0}).z;
   const auto image = GetRenderer().RenderToImage();
   const Color left = At(*image, ScreenX(-1.5f), kCentre);
   const Color right = At(*image, ScreenX(1.5f), kCentre);
@@ -66,7 +55,7 @@ TEST_F(GpuDepthTest, IntersectingMeshesEachShowWhereTheyAreNearer) {
 
 TEST_F(GpuDepthTest, AMeshBehindAnotherStaysHiddenWhateverItsSortingOrder) {
   MakeMesh("Near", Mesh::Box({4, 4, 1}), kRed, {0, 0, -2});
-  MakeMesh("Far", Mesh::Sphere(1.5f), kBlue, {0, 0, 2})->SetSortingOrder(5);
+  MakeMesh("Far", Mesh::Sphere(1.5f), kBlue, {0, 0, 2}).SetSortingOrder(5);
   const Color centre = At(*GetRenderer().RenderToImage(), kCentre, kCentre);
   EXPECT_GT(centre.r, 0.3f);
   EXPECT_NEAR(centre.b, 0, 0.01f);

@@ -7,12 +7,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-
-ScreenQuad Box(float left, float bottom, float right, float top) {
-  return {Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}};
-}
+using testing_support::Box;
+using testing_support::kBlue;
+using testing_support::kRed;
 
 // Dark pixels in a screen box (pixels from the bottom-left, y up).
 int DarkPixels(const Texture2D& image, int left, int bottom, int right, int top) {

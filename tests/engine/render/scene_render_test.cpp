@@ -15,25 +15,14 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr int kCentre = testing_support::RenderTest::kSize / 2;
+using testing_support::kBlue;
+using testing_support::kCentre;
+using testing_support::kGreen;
+using testing_support::kRed;
 
 }  // namespace
 
-class SceneRenderTest : public testing_support::RenderTest {
- protected:
-  MeshRenderer& MakeMesh(const char* name, std::shared_ptr<Mesh> mesh, Color color,
-                         Vector3 position) {
-    auto* object = GameObject::Create(name);
-    object->GetTransform().SetPosition(position);
-    object->AddComponent<MeshFilter>()->SetMesh(std::move(mesh));
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(Material::Create(color));
-    return *renderer;
-  }
-};
+class SceneRenderTest : public testing_support::RenderTest {};
 
 TEST_F(SceneRenderTest, BackgroundIsTheMainCamerasColourAndBlackWithoutACamera) {
   EXPECT_COLOR(At(*GetRenderer().RenderToImage(), 3, 3), Color::Black());
