@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -52,10 +51,6 @@ struct Frame {
   }
 };
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 Color Scaled(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a * by}; }
 
 // Between four corners (top-left, top-right, bottom-left, bottom-right), fx across and fy down.
@@ -64,54 +59,54 @@ Color Bilinear(const Color (&c)[4], float fx, float fy) {
              Sum(Scaled(c[2], (1 - fx) * fy), Scaled(c[3], fx * fy)));
 }
 
-void Write(std::uint8_t* out, Color pixel) {
-  out[0] = ToByte(pixel.r);
-  out[1] = ToByte(pixel.g);
-  out[2] = ToByte(pixel.b);
-  out[3] = ToByte(pixel.a);
+// The shading, premultiplied, at a position in pixels from the top-left.
+struct Sampler {
+  const KnifePainter::Shader& shade;
+  const Frame& frame;
+  Color operator()(float x, float y) const { return Premultiplied(shade(frame.At(x, y))); }
+};
+
+constexpr int kBlock = 2;
+
+Color Supersampled(const Sampler& sample, int column, int row) {
+  constexpr float kOffsets[] = {0.25f, 0.75f};
+  Color sum{0, 0, 0, 0};
+  for (const float dy : kOffsets)
+    for (const float dx : kOffsets)
+      sum = Sum(sum, sample(static_cast<float>(column) + dx, static_cast<float>(row) + dy));
+  return Resolve(sum, 4);
 }
 
-// The shading is sampled at the corners of blocks of 2 x 2 pixels. Where a block's corners
-// agree, its pixels are blended from them; only blocks over an edge or fine detail get four
-// samples in every pixel. That keeps painting the art cheap.
-void PaintPixels(const KnifePainter::Shader& shade, const Frame& frame, std::uint8_t* pixels) {
-  constexpr int kBlock = 2;
-  const int blocks = (frame.width + kBlock - 1) / kBlock;
+// A block's pixels: blended from its corners where they agree, four samples each where not.
+void PaintBlock(const Sampler& sample, const Color (&corners)[4], int left, int top,
+                engine::Texture2D& texture) {
+  const bool smooth = Smooth(corners);
+  for (int row = top; row < std::min(top + kBlock, texture.Height()); ++row) {
+    for (int column = left; column < std::min(left + kBlock, texture.Width()); ++column) {
+      const float fx = (static_cast<float>(column - left) + 0.5f) / kBlock;
+      const float fy = (static_cast<float>(row - top) + 0.5f) / kBlock;
+      texture.SetPixel(column, row,
+                       smooth ? Resolve(Bilinear(corners, fx, fy), 1)
+                              : Supersampled(sample, column, row));
+    }
+  }
+}
+
+// The shading is sampled at the corners of blocks of 2 x 2 pixels; only blocks over an edge or
+// fine detail get four samples in every pixel. That keeps painting the art cheap.
+void PaintPixels(const Sampler& sample, engine::Texture2D& texture) {
+  const int blocks = (texture.Width() + kBlock - 1) / kBlock;
   std::vector<Color> above(blocks + 1), below(blocks + 1);
   const auto line = [&](std::vector<Color>& corners, int y) {
     for (int block = 0; block <= blocks; ++block)
-      corners[block] = Premultiplied(
-          shade(frame.At(static_cast<float>(block * kBlock), static_cast<float>(y))));
-  };
-  const auto supersampled = [&](int column, int row) {
-    constexpr float kOffsets[] = {0.25f, 0.75f};
-    Color sum{0, 0, 0, 0};
-    for (const float dy : kOffsets)
-      for (const float dx : kOffsets)
-        sum = Sum(sum, Premultiplied(shade(frame.At(static_cast<float>(column) + dx,
-                                                     static_cast<float>(row) + dy))));
-    return Resolve(sum, 4);
+      corners[block] = sample(static_cast<float>(block * kBlock), static_cast<float>(y));
   };
   line(above, 0);
-  for (int top = 0; top < frame.height; top += kBlock) {
+  for (int top = 0; top < texture.Height(); top += kBlock) {
     line(below, top + kBlock);
     for (int block = 0; block < blocks; ++block) {
       const Color corners[4] = {above[block], above[block + 1], below[block], below[block + 1]};
-      const bool smooth = Smooth(corners);
-      for (int dy = 0; dy < kBlock && top + dy < frame.height; ++dy) {
-        for (int dx = 0; dx < kBlock && block * kBlock + dx < frame.width; ++dx) {
-          const int column = block * kBlock + dx, row = top + dy;
-          Color pixel;
-          if (smooth) {
-            pixel = Resolve(Bilinear(corners, (static_cast<float>(dx) + 0.5f) / kBlock,
-                                     (static_cast<float>(dy) + 0.5f) / kBlock),
-                            1);
-          } else {
-            pixel = supersampled(column, row);
-          }
-          Write(pixels + (static_cast<std::size_t>(row) * frame.width + column) * 4, pixel);
-        }
-      }
+      PaintBlock(sample, corners, block * kBlock, top, texture);
     }
     std::swap(above, below);
   }
@@ -124,7 +119,7 @@ std::shared_ptr<engine::Sprite> KnifePainter::Paint(const std::string& name, eng
                                                     float pixelsPerUnit) {
   const Frame frame{size, pivot, pixelsPerUnit};
   auto texture = std::make_shared<engine::Texture2D>(frame.width, frame.height, name);
-  PaintPixels(shade, frame, texture->Pixels().data());
+  PaintPixels({shade, frame}, *texture);
   return engine::Sprite::Create(
       texture, {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)}, pivot,
       pixelsPerUnit);
