@@ -4,6 +4,31 @@
 #include "engine/physics3d/ColliderShape.h"
 
 namespace engine {
+namespace {
+
+// The mesh's triangles at a scale, read by Bullet in place.
+class ScaledMesh : public btTriangleIndexVertexArray {
+ public:
+  ScaledMesh(const TriangleMesh& mesh, Vector3 scale) : indices_(mesh.triangles) {
+    vertices_.reserve(mesh.vertices.size());
+    for (const Vector3& vertex : mesh.vertices) vertices_.push_back(Vector3::Scale(vertex, scale));
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(indices_.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices_.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(vertices_.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices_.data());
+    part.m_vertexStride = sizeof(Vector3);
+    part.m_vertexType = PHY_FLOAT;
+    addIndexedMesh(part, PHY_INTEGER);
+  }
+
+ private:
+  std::vector<Vector3> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace
 
 void MeshCollider::SetMesh(TriangleMesh mesh) {
   mesh_ = std::move(mesh);
@@ -19,14 +44,7 @@ ColliderShape MeshCollider::MakeShape(Vector3 scale) const {
     Log::Error("{}: a mesh collider needs triangles whose indices name its vertices", GetName());
     return {};
   }
-  auto mesh = std::make_unique<btTriangleMesh>();
-  auto at = [&](int index) {
-    const Vector3 v = Vector3::Scale(mesh_.vertices[index], scale);
-    return btVector3(v.x, v.y, v.z);
-  };
-  for (std::size_t i = 0; i < indices.size(); i += 3) {
-    mesh->addTriangle(at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), true);
-  }
+  auto mesh = std::make_unique<ScaledMesh>(mesh_, scale);
   auto shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
   return {std::move(shape), std::move(mesh)};
 }

@@ -44,6 +44,15 @@ bool ContactHooks3D::Simulated(const Collider& collider) {
   return collider.IsSimulated();
 }
 
+// Bullet's default pools hold thousands of contacts, made up front for every scene; ours hold a
+// few dozen bodies, and a pool that runs out falls back to the heap.
+btDefaultCollisionConstructionInfo PhysicsWorld3D::Pools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
 PhysicsWorld3D::PhysicsWorld3D()
     : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
                                                        &configuration_)) {

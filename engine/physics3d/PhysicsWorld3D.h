@@ -47,7 +47,9 @@ class PhysicsWorld3D {
  private:
   std::vector<ContactBook<ContactHooks3D>::Touch> Touches();
 
-  btDefaultCollisionConfiguration configuration_;
+  static btDefaultCollisionConstructionInfo Pools();
+
+  btDefaultCollisionConfiguration configuration_{Pools()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

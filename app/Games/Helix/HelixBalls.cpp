@@ -1,5 +1,6 @@
 #include "app/Games/Helix/HelixBalls.h"
 
+#include <array>
 #include <string>
 
 #include "app/Games/Helix/HelixNames.h"
@@ -30,7 +31,7 @@ std::shared_ptr<Mesh> Band(float radius, float width) {
   return Mesh::RingSector(radius - 0.03f, radius + 0.03f, width, 0, 360);
 }
 
-std::vector<Trim> TrimOf(BallSkinType skin) {
+std::vector<Trim> MakeTrimOf(BallSkinType skin) {
   const auto box = [](float x, float y, float z) { return Mesh::Box({x, y, z}); };
   switch (skin) {
     case BallSkinType::Sphere:
@@ -79,6 +80,21 @@ std::vector<Trim> TrimOf(BallSkinType skin) {
   return {};
 }
 
+// Every level builds every ball; their meshes are made once a run and shared.
+const std::vector<Trim>& TrimOf(BallSkinType skin) {
+  static const auto trims = [] {
+    std::array<std::vector<Trim>, kBallSkinCount> all;
+    for (int i = 0; i < kBallSkinCount; ++i) all[i] = MakeTrimOf(static_cast<BallSkinType>(i));
+    return all;
+  }();
+  return trims[static_cast<std::size_t>(skin)];
+}
+
+const std::shared_ptr<Mesh>& BallMesh() {
+  static const auto mesh = Mesh::Sphere(0.5f, 16, 12);
+  return mesh;
+}
+
 GameObject& Child(GameObject& parent, const std::string& name) {
   GameObject* child = GameObject::Create(name);
   child->GetTransform().SetParent(&parent.GetTransform(), false);
@@ -122,7 +138,7 @@ engine::Animator& Squash(GameObject& ball) {
 void Build(GameObject& ball, BallSkinType skin, const Materials& materials) {
   ball.SetName(std::string(HelixNames::kBall));
   ball.GetTransform().SetLocalScale({HelixBalls::kScale, HelixBalls::kScale, HelixBalls::kScale});
-  Draw(ball, Mesh::Sphere(0.5f, 16, 12), materials.ball, 2);
+  Draw(ball, BallMesh(), materials.ball, 2);
   auto* body = ball.AddComponent<engine::Rigidbody>();
   body->SetConstraints(engine::RigidbodyConstraints::FreezePositionX |
                        engine::RigidbodyConstraints::FreezePositionZ |

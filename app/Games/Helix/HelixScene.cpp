@@ -92,13 +92,16 @@ engine::AudioSource& Source(GameObject& audio, const char* name,
   return *source;
 }
 
+// Made once a run: every level builds its scene afresh.
 Sounds MakeSounds() {
-  GameObject& audio = *GameObject::Create("Audio");
   using engine::AudioClip;
-  return {&Source(audio, "Pass", AudioClip::Chirp("Pass", 520, 880, 0.12f, 0.35f)),
-          &Source(audio, "Splash", AudioClip::Noise("Splash", 0.12f, 0.35f, 3)),
-          &Source(audio, "Death", AudioClip::Chirp("Death", 440, 70, 0.5f, 0.5f)),
-          &Source(audio, "Click", AudioClip::Tone("Click", 1200, 0.05f, 0.3f)), &audio};
+  static const std::shared_ptr<AudioClip> pass = AudioClip::Chirp("Pass", 520, 880, 0.12f, 0.35f),
+                                          splash = AudioClip::Noise("Splash", 0.12f, 0.35f, 3),
+                                          death = AudioClip::Chirp("Death", 440, 70, 0.5f, 0.5f),
+                                          click = AudioClip::Tone("Click", 1200, 0.05f, 0.3f);
+  GameObject& audio = *GameObject::Create("Audio");
+  return {&Source(audio, "Pass", pass), &Source(audio, "Splash", splash),
+          &Source(audio, "Death", death), &Source(audio, "Click", click), &audio};
 }
 
 engine::SpriteRenderer& Spot(GameObject& camera, engine::Vector3 at, float size) {
