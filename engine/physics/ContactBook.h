@@ -112,7 +112,8 @@ class ContactBook {
   void Notify(ContactPhase phase, const Touching& touching, ColliderType& self, ColliderType& other,
               const CollisionType& seen) {
     const Ref<ColliderType> otherRef = &other;
-    for (const Ref<Behaviour>& receiver : Receivers(self)) {
+    CollectReceivers(self);
+    for (const Ref<Behaviour>& receiver : receivers_) {
       if (!Takes(touching)) return;
       Behaviour* behaviour = receiver.Get();
       if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
@@ -133,20 +134,23 @@ class ContactBook {
     }
   }
 
-  // The collider's object, then its body's object when that is another one.
-  static std::vector<Ref<Behaviour>> Receivers(const ColliderType& collider) {
-    std::vector<Ref<Behaviour>> receivers;
+  // The collider's object, then its body's object when that is another one. Kept in one buffer:
+  // hooks cannot reach the book, so no notice starts inside another.
+  void CollectReceivers(const ColliderType& collider) {
+    receivers_.clear();
     auto add = [&](const GameObject& object) {
-      for (Behaviour* behaviour : object.GetComponents<Behaviour>())
-        receivers.emplace_back(behaviour);
+      for (const auto& component : object.Components()) {
+        if (auto* behaviour = ComponentType::As<Behaviour>(component.get()))
+          receivers_.emplace_back(behaviour);
+      }
     };
     add(collider.GetGameObject());
     const GameObject* body = Traits::BodyObject(collider);
     if (body && body != &collider.GetGameObject()) add(*body);
-    return receivers;
   }
 
   std::unordered_map<Key, Touching, KeyHash> touching_;
+  std::vector<Ref<Behaviour>> receivers_;
 };
 
 }  // namespace engine
