@@ -17,7 +17,9 @@ enum class NetworkReachability {
 // What the running app knows about itself and its device.
 struct ApplicationInfo {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-  std::string version = "2.5";
+  // Run files replay only on the version that recorded them: a change to what a match
+  // simulates gives the app a new version.
+  std::string version = "2.5.1";
   std::string productName = "Tolvane";
   std::string identifier = "com.tolvane.hub";
   std::filesystem::path persistentDataPath;

@@ -133,11 +133,6 @@ void Body3D::UseWorldGravity(bool use) {
   body_->setGravity(use ? world_.Bullet().getGravity() : btVector3(0, 0, 0));
 }
 
-void Body3D::Ignore(Body3D& other, bool ignore) {
-  body_->setIgnoreCollisionCheck(other.body_.get(), ignore);
-  other.body_->setIgnoreCollisionCheck(body_.get(), ignore);
-}
-
 // Bullet caches shapes and pairs per body, so a changed body leaves the world and comes back.
 void Body3D::Rebuild() {
   btDiscreteDynamicsWorld& bullet = world_.Bullet();
@@ -170,7 +165,10 @@ void Body3D::Rebuild() {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (kind_ == BodyKind3D::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
-  body_->forceActivationState(dynamic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+  // A static body sleeps, so that the step leaves its bounds alone until it is moved.
+  body_->forceActivationState(dynamic                       ? ACTIVE_TAG
+                              : kind_ == BodyKind3D::Static ? ISLAND_SLEEPING
+                                                            : DISABLE_DEACTIVATION);
   if (dynamic && single) {
     btVector3 low, high;
     shape->getAabb(btTransform::getIdentity(), low, high);
@@ -190,8 +188,10 @@ void Body3D::Rebuild() {
 void Body3D::Teleport() {
   body_->setWorldTransform(PoseOf(transform_));
   body_->setInterpolationWorldTransform(body_->getWorldTransform());
-  if (inWorld_) world_.Bullet().updateSingleAabb(body_.get());
   if (kind_ == BodyKind3D::Dynamic) body_->activate(true);
+  // A static body moved once tends to move again: awake, the step follows its bounds, and the
+  // broad phase keeps it with the moving bodies instead of shuffling it between its two trees.
+  if (kind_ == BodyKind3D::Static) body_->forceActivationState(DISABLE_DEACTIVATION);
   Remember();
 }
 

@@ -42,8 +42,8 @@ class Body3D {
   // Outside the simulation while disabled; the state is kept.
   void SetSimulated(bool simulated);
   void UseWorldGravity(bool use);
-  // Keeps another body out of this one's contacts (a rigidbody and its own triggers).
-  void Ignore(Body3D& other, bool ignore);
+  // The rigidbody this body moves with; null for a collider standing on its own.
+  const Rigidbody* Owner() const { return rigidbody_; }
 
   // Before a step: a collider scaled since its shape was made gets a new shape; a moved
   // transform teleports the body; a kinematic one is carried there over the step, so that it

@@ -42,12 +42,10 @@ void Collider::Attach() {
     return;
   }
   rigidbody_ = rigidbody;
-  if (rigidbody_) ownBody_->Ignore(*rigidbody_->body_, true);
 }
 
 void Collider::Detach() {
   if (rigidbody_ && !ownBody_) rigidbody_->body_->Remove(*this);
-  if (rigidbody_ && ownBody_) ownBody_->Ignore(*rigidbody_->body_, false);
   rigidbody_ = nullptr;
   ownBody_.reset();
   simulated_ = false;

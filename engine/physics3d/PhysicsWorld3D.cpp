@@ -28,6 +28,16 @@ Collision SeenBy(Collider& self, Collider& other, Vector3 relativeVelocity) {
 
 }  // namespace
 
+// Colliders moving with one rigidbody are one body: they never touch each other.
+bool PhysicsWorld3D::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                         btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const Rigidbody* owner = BodyOf(static_cast<btCollisionObject*>(a->m_clientObject)).Owner();
+  return !owner || owner != BodyOf(static_cast<btCollisionObject*>(b->m_clientObject)).Owner();
+}
+
 const char* ContactHooks3D::HookName(ContactPhase phase, bool trigger) {
   static const char* const triggers[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
   static const char* const collisions[] = {"OnCollisionEnter", "OnCollisionStay",
@@ -57,6 +67,11 @@ PhysicsWorld3D::PhysicsWorld3D()
     : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
                                                        &configuration_)) {
   world_->setGravity({0, -9.81f, 0});
+  // Bounds follow awake bodies only; a resting static body keeps its own. Pairs are looked for
+  // once a step among all moved bodies, not once for each body moved.
+  world_->setForceUpdateAllAabbs(false);
+  broadphase_.m_deferedcollide = true;
+  broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
 }
 
 PhysicsWorld3D::~PhysicsWorld3D() = default;

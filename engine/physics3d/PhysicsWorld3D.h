@@ -45,8 +45,12 @@ class PhysicsWorld3D {
   void Step(float dt);
 
  private:
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  };
   std::vector<ContactBook<ContactHooks3D>::Touch> Touches();
 
+  PairFilter pairFilter_;
   static btDefaultCollisionConstructionInfo Pools();
 
   btDefaultCollisionConfiguration configuration_{Pools()};

@@ -8,6 +8,7 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 TEST_F(Physics3DTest, BallDroppedOnARingSectorCollidesAndTakesABounceVelocity) {
   Physics::SetGravity({0, -120, 0});
@@ -105,4 +106,37 @@ TEST_F(Physics3DTest, ABodySwitchedOffWhileItsSceneIsBuiltTakesNoPartInPhysics) 
   EXPECT_THAT(journal, IsEmpty());
   EXPECT_LT(GameObject::Find("Ball")->GetTransform().Position().y, -1)
       << "it fell through where the switched-off body is";
+}
+
+TEST_F(Physics3DTest, CollidersMovingWithOneRigidbodyNeverTouchEachOther) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* wall = GameObject::Create("Wall");
+  wall->AddComponent<Rigidbody>();  // drifting, as the walls of the jelly game do
+  for (const auto& [name, x] : {std::pair{"Left", -0.5f}, std::pair{"Gate", 0.5f}}) {
+    GameObject* part = Box(name, {}, {2, 2, 1}, true);  // the two overlap
+    part->GetTransform().SetParent(&wall->GetTransform(), false);
+    part->GetTransform().SetLocalPosition({x, 0, 0});
+    part->AddComponent<ContactJournal3D>(journal);
+  }
+  Box("Jelly", {0, 0, 5}, {1, 1, 1})->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Frames(5);
+  EXPECT_THAT(journal, IsEmpty());
+  wall->GetTransform().SetPosition({0, 0, 5});
+  Frames(1);
+  EXPECT_THAT(journal, UnorderedElementsAre("Left TriggerEnter Jelly", "Gate TriggerEnter Jelly"));
+}
+
+// A tower turned by the player carries its pieces: they are static, yet met where they are now.
+TEST_F(Physics3DTest, AStaticColliderCarriedByItsParentIsMetWhereItIsNow) {
+  Physics::SetGravity({0, -120, 0});
+  GameObject* tower = GameObject::Create("Tower");
+  RingSector("Piece", 0)->GetTransform().SetParent(&tower->GetTransform(), false);
+  Frames(3);  // long enough for the broad phase to file the piece as resting
+  tower->GetTransform().SetEulerAngles({0, 180, 0});  // the sector now spans -x, +z
+  GameObject* missed = Ball("Missed", {2, 3, -0.5f});
+  GameObject* met = Ball("Met", {-2, 3, 0.5f});
+  met->AddComponent<ContactJournal3D>(journal);
+  Frames(30);
+  EXPECT_THAT(journal, Contains("Met CollisionEnter Piece"));
+  EXPECT_LT(missed->GetTransform().Position().y, -1) << "where the piece was is empty";
 }
