@@ -160,9 +160,11 @@ void Body3D::Rebuild() {
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  if (kind_ == BodyKind3D::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
-  if (kind_ == BodyKind3D::Kinematic || kind_ == BodyKind3D::Trigger)
-    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  // A trigger only reports overlaps: it is placed where its transform is, like a static body,
+  // and Bullet spends no velocity on it.
+  if (kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger)
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+  if (kind_ == BodyKind3D::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (kind_ == BodyKind3D::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
   // A static body sleeps, so that the step leaves its bounds alone until it is moved.
