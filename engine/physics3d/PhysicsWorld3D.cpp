@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-// Points closer than this count as touching, like a contact offset.
-constexpr float touchDistance = 0.01f;
-
 Vector3 FromBullet(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
@@ -69,6 +66,7 @@ PhysicsWorld3D::PhysicsWorld3D()
   world_->setGravity({0, -9.81f, 0});
   // Bounds follow awake bodies only; a resting static body keeps its own. Pairs are looked for
   // once a step among all moved bodies, not once for each body moved.
+  dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxes_);
   world_->setForceUpdateAllAabbs(false);
   broadphase_.m_deferedcollide = true;
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
@@ -107,7 +105,7 @@ std::vector<ContactBook<ContactHooks3D>::Touch> PhysicsWorld3D::Touches() {
     const Vector3 relative = FromBullet(bodyB.VelocityBeforeStep() - bodyA.VelocityBeforeStep());
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold.getContactPoint(j);
-      if (point.getDistance() > touchDistance) continue;
+      if (point.getDistance() > kTouchDistance) continue;
       Collider* a = bodyA.PartAt(point.m_index0);
       Collider* b = bodyB.PartAt(point.m_index1);
       if (!a || !b) continue;

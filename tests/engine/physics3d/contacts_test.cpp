@@ -140,3 +140,32 @@ TEST_F(Physics3DTest, AStaticColliderCarriedByItsParentIsMetWhereItIsNow) {
   EXPECT_THAT(journal, Contains("Met CollisionEnter Piece"));
   EXPECT_LT(missed->GetTransform().Position().y, -1) << "where the piece was is empty";
 }
+
+// A trigger box meets another box as the boxes themselves lie, not as their bounds do.
+TEST_F(Physics3DTest, TriggerBoxesMeetWhereTheBoxesTouch) {
+  Physics::SetGravity({0, 0, 0});
+  const struct {
+    Vector3 at;
+    float turnedDegrees;  // about z
+    bool meets;
+    const char* why;
+  } cases[] = {
+      {{0.9f, 0, 0}, 0, true, "overlapping"},
+      {{1.005f, 0, 0}, 0, true, "within the touch distance"},
+      {{1.1f, 0, 0}, 0, false, "a gap between them"},
+      {{0.9f, 0.9f, 0}, 45, false, "bounds overlap, the turned box's face keeps clear"},
+      {{0.75f, 0.75f, 0}, 45, true, "the turned box's face cuts the corner"},
+  };
+  for (const auto& c : cases) {
+    GameObject* zone = Box("Zone", {}, {1, 1, 1}, true);
+    GameObject* mover = Box("Mover", c.at, {1, 1, 1}, true);
+    mover->GetTransform().SetEulerAngles({0, 0, c.turnedDegrees});
+    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    mover->AddComponent<ContactJournal3D>(journal);
+    Frames(2);
+    EXPECT_EQ(!journal.empty(), c.meets) << c.why;
+    DestroyImmediate(zone);
+    DestroyImmediate(mover);
+    journal.clear();
+  }
+}
