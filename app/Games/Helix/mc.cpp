@@ -356,13 +356,14 @@ engine::Routine mc::BreakUp(engine::Ref<engine::GameObject> layer) {
     const float dt = engine::Time::DeltaTime();
     elapsed += dt;
     fall += dt * gravity;
+    const engine::Quaternion spin = engine::Quaternion::Euler(engine::Vector3{45, 90, 20} * dt);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       if (!pieces[i]) continue;
       engine::Transform& transform = pieces[i]->GetTransform();
       const engine::Vector3 direction = outward[i];
       transform.Translate({direction.x * dt * 100, fall * dt, direction.z * dt * 100},
                           engine::Space::World);
-      transform.Rotate(engine::Vector3{45, 90, 20} * dt, engine::Space::Self);
+      transform.SetLocalRotation(transform.LocalRotation() * spin);
     }
     co_await engine::NextFrame{};
   }
