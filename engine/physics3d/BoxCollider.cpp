@@ -24,7 +24,7 @@ ColliderShape BoxCollider::MakeShape(Vector3 scale) const {
     Log::Error("{}: a box collider needs a positive size", GetName());
     return {};
   }
-  return {std::make_unique<btBoxShape>(extents), nullptr};
+  return {std::make_shared<btBoxShape>(extents)};
 }
 
 }  // namespace engine

@@ -42,11 +42,11 @@ ColliderShape CapsuleCollider::MakeShape(Vector3 scale) const {
   }
   switch (direction_) {
     case 0:
-      return {std::make_unique<btCapsuleShapeX>(radius, straight), nullptr};
+      return {std::make_shared<btCapsuleShapeX>(radius, straight)};
     case 2:
-      return {std::make_unique<btCapsuleShapeZ>(radius, straight), nullptr};
+      return {std::make_shared<btCapsuleShapeZ>(radius, straight)};
     default:
-      return {std::make_unique<btCapsuleShape>(radius, straight), nullptr};
+      return {std::make_shared<btCapsuleShape>(radius, straight)};
   }
 }
 

@@ -6,10 +6,9 @@
 
 namespace engine {
 
-// A collider's Bullet shape with its scale applied, and the mesh data a triangle mesh shape reads.
+// A collider's Bullet shape with its scale applied; it may serve several colliders at once.
 struct ColliderShape {
-  std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btStridingMeshInterface> mesh;
+  std::shared_ptr<btCollisionShape> shape;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/physics3d/MeshCollider.h"
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/physics3d/ColliderShape.h"
 
@@ -28,6 +32,35 @@ class ScaledMesh : public btTriangleIndexVertexArray {
   std::vector<int> indices_;
 };
 
+// Bullet's tree over the triangles, and the triangles it reads.
+struct MeshShape {
+  MeshShape(const TriangleMesh& mesh, Vector3 scale) : triangles(mesh, scale) {}
+  ScaledMesh triangles;
+  btBvhTriangleMeshShape shape{&triangles, true};
+};
+
+// The tree takes long to build, and many colliders carry one mesh (a tower's pieces come again
+// level after level): one shape serves them all while any of them lives.
+std::shared_ptr<btCollisionShape> SharedShape(const TriangleMesh& mesh, Vector3 scale) {
+  struct Kept {
+    TriangleMesh mesh;
+    Vector3 scale;
+    std::weak_ptr<btCollisionShape> shape;
+  };
+  static std::mutex guard;
+  static std::vector<Kept> kept;
+  const std::lock_guard lock(guard);
+  std::erase_if(kept, [](const Kept& entry) { return entry.shape.expired(); });
+  for (const Kept& entry : kept) {
+    if (entry.scale != scale || entry.mesh != mesh) continue;
+    if (auto shape = entry.shape.lock()) return shape;
+  }
+  auto made = std::make_shared<MeshShape>(mesh, scale);
+  std::shared_ptr<btCollisionShape> shape(made, &made->shape);
+  kept.push_back({mesh, scale, shape});
+  return shape;
+}
+
 }  // namespace
 
 void MeshCollider::SetMesh(TriangleMesh mesh) {
@@ -44,9 +77,7 @@ ColliderShape MeshCollider::MakeShape(Vector3 scale) const {
     Log::Error("{}: a mesh collider needs triangles whose indices name its vertices", GetName());
     return {};
   }
-  auto mesh = std::make_unique<ScaledMesh>(mesh_, scale);
-  auto shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
-  return {std::move(shape), std::move(mesh)};
+  return {SharedShape(mesh_, scale)};
 }
 
 }  // namespace engine

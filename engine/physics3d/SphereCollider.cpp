@@ -25,7 +25,7 @@ ColliderShape SphereCollider::MakeShape(Vector3 scale) const {
     Log::Error("{}: a sphere collider needs a positive radius", GetName());
     return {};
   }
-  return {std::make_unique<btSphereShape>(radius), nullptr};
+  return {std::make_shared<btSphereShape>(radius)};
 }
 
 }  // namespace engine

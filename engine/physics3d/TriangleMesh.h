@@ -10,6 +10,8 @@ namespace engine {
 struct TriangleMesh {
   std::vector<Vector3> vertices;
   std::vector<int> triangles;
+
+  bool operator==(const TriangleMesh&) const = default;
 };
 
 // A closed ring sector about the y axis, centred on y = 0: the sector sweeps from startDegrees

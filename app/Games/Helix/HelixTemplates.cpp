@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <string>
 
@@ -99,22 +100,39 @@ Vector3 MiddleOf(const engine::TriangleMesh& shape) {
   return {middle.x, 0, middle.z};
 }
 
+struct PieceShape {
+  std::shared_ptr<engine::Mesh> mesh;
+  engine::TriangleMesh top;
+  Vector3 middle;
+};
+
+// A layer's pieces come again level after level; each one's meshes are made once a run.
+const PieceShape& ShapeOf(float from, float to) {
+  static std::map<std::pair<float, float>, PieceShape> shapes;
+  auto [found, isNew] = shapes.try_emplace({from, to});
+  PieceShape& shape = found->second;
+  if (!isNew) return shape;
+  engine::TriangleMesh piece = PieceMesh(from, to);
+  shape.middle = MiddleOf(piece);
+  const Vector3 offset = Quaternion::Inverse(kPieceFrame) * shape.middle;
+  for (Vector3& vertex : piece.vertices) vertex = vertex - offset;
+  shape.mesh = std::make_shared<engine::Mesh>("Piece");
+  shape.mesh->SetGeometry(piece.vertices, piece.triangles);
+  shape.top = TopFace(piece);
+  return shape;
+}
+
 GameObject& Piece(GameObject& layer, float from, float to,
                   const std::shared_ptr<engine::Material>& material, const char* tag) {
+  const PieceShape& shape = ShapeOf(from, to);
   GameObject* piece = GameObject::Create("Piece");
   piece->GetTransform().SetParent(&layer.GetTransform(), false);
   piece->GetTransform().SetLocalRotation(kPieceFrame);
   piece->SetTag(tag);
-  engine::TriangleMesh shape = PieceMesh(from, to);
-  const Vector3 middle = MiddleOf(shape);
-  piece->GetTransform().SetLocalPosition(middle);
-  const Vector3 offset = Quaternion::Inverse(kPieceFrame) * middle;
-  for (Vector3& vertex : shape.vertices) vertex = vertex - offset;
-  auto mesh = std::make_shared<engine::Mesh>("Piece");
-  mesh->SetGeometry(shape.vertices, shape.triangles);
-  piece->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+  piece->GetTransform().SetLocalPosition(shape.middle);
+  piece->AddComponent<engine::MeshFilter>()->SetMesh(shape.mesh);
   piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-  piece->AddComponent<engine::MeshCollider>()->SetMesh(TopFace(shape));
+  piece->AddComponent<engine::MeshCollider>()->SetMesh(shape.top);
   return *piece;
 }
 
