@@ -169,3 +169,24 @@ TEST_F(Physics3DTest, TriggerBoxesMeetWhereTheBoxesTouch) {
     journal.clear();
   }
 }
+
+// Colliders carrying one mesh share its shape; it lives while any of them does.
+TEST_F(Physics3DTest, MeshCollidersOfOneMeshStayWholeWhenOneGoes) {
+  Physics::SetGravity({0, -120, 0});
+  GameObject* first = RingSector("First", 0);
+  GameObject* twice = RingSector("Twice", 0);
+  twice->GetTransform().SetLocalScale({2, 1, 2});  // the same mesh at another scale
+  GameObject* second = RingSector("Second", 0);
+  Frames(1);
+  DestroyImmediate(first);
+  Frames(1);
+  GameObject* onTwice = Ball("OnTwice", {5, 3, -0.5f});  // beyond the unscaled sector
+  GameObject* onSecond = Ball("OnSecond", {2, 3, -0.5f});
+  onTwice->AddComponent<ContactJournal3D>(journal);
+  onSecond->AddComponent<ContactJournal3D>(journal);
+  Frames(30);
+  EXPECT_THAT(journal, Contains("OnSecond CollisionEnter Second"));
+  EXPECT_THAT(journal, Contains("OnTwice CollisionEnter Twice"));
+  DestroyImmediate(second);
+  DestroyImmediate(twice);
+}
