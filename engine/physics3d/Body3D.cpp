@@ -167,7 +167,7 @@ void Body3D::Rebuild() {
   if (kind_ == BodyKind3D::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (kind_ == BodyKind3D::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
-  // A static body sleeps, so that the step leaves its bounds alone until it is moved.
+  // A static body sleeps: the step leaves its bounds alone, and a move gives it new ones (Reach).
   body_->forceActivationState(dynamic                       ? ACTIVE_TAG
                               : kind_ == BodyKind3D::Static ? ISLAND_SLEEPING
                                                             : DISABLE_DEACTIVATION);
@@ -185,16 +185,37 @@ void Body3D::Rebuild() {
   const Filter filter = FilterOf(kind_, rigidbody_ != nullptr);
   bullet.addRigidBody(body_.get(), filter.group, filter.mask);
   inWorld_ = true;
+  reached_ = false;
 }
 
 void Body3D::Teleport() {
   body_->setWorldTransform(PoseOf(transform_));
   body_->setInterpolationWorldTransform(body_->getWorldTransform());
   if (kind_ == BodyKind3D::Dynamic) body_->activate(true);
-  // A static body moved once tends to move again: awake, the step follows its bounds, and the
-  // broad phase keeps it with the moving bodies instead of shuffling it between its two trees.
-  if (kind_ == BodyKind3D::Static) body_->forceActivationState(DISABLE_DEACTIVATION);
+  if (kind_ == BodyKind3D::Static) Reach();
   Remember();
+}
+
+// A static body moved once tends to move again, a little at a time (a tower turned by the
+// player): the broad phase gets bounds with room to spare, and new ones only once it leaves them.
+void Body3D::Reach() {
+  if (!inWorld_) return;
+  btVector3 low, high;
+  body_->getCollisionShape()->getAabb(body_->getWorldTransform(), low, high);
+  const bool inside = reached_ && low.x() >= reachLow_.x() && low.y() >= reachLow_.y() &&
+                      low.z() >= reachLow_.z() && high.x() <= reachHigh_.x() &&
+                      high.y() <= reachHigh_.y() && high.z() <= reachHigh_.z();
+  if (inside) return;
+  // As much room again as the body is long, within reason: a large body's false pairs cost more.
+  btVector3 room = high - low;
+  room.setMin(btVector3(8, 8, 8));
+  room += btVector3(0.05f, 0.05f, 0.05f);
+  reachLow_ = low - room;
+  reachHigh_ = high + room;
+  reached_ = true;
+  btDiscreteDynamicsWorld& bullet = world_.Bullet();
+  bullet.getBroadphase()->setAabb(body_->getBroadphaseHandle(), reachLow_, reachHigh_,
+                                  bullet.getDispatcher());
 }
 
 void Body3D::FollowScale() {

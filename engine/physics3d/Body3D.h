@@ -59,6 +59,7 @@ class Body3D {
     Vector3 scale;  // the lossy scale the shape was made at
   };
   void FollowScale();
+  void Reach();
   void Rebuild();
   btTransform LocalPose(const Collider& collider) const;
   void Remember();
@@ -77,6 +78,8 @@ class Body3D {
   Vector3 position_;
   Quaternion rotation_;
   btVector3 velocityBeforeStep_{0, 0, 0};
+  bool reached_ = false;  // reachLow_ and reachHigh_ hold the bounds the broad phase has
+  btVector3 reachLow_, reachHigh_;
 };
 
 }  // namespace engine
