@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlMeshBuffers.h"
+#include "engine/render/MeshProjection.h"
 
 namespace engine {
 
@@ -40,10 +41,12 @@ class GlMeshPass {
  private:
   GlMeshPass() = default;
   void SetCamera(const CameraView& view);
-  void DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye);
+  void DrawAll(std::span<const GlMeshDraw> draws);
 
   unsigned program_ = 0;
-  int modelLocation_ = -1;
+  MeshProjection camera_;
+  int clipLocation_ = -1;
+  int normalsLocation_ = -1;
   int colorLocation_ = -1;
   GlMeshBuffers meshes_;
 };
