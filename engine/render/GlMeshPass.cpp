@@ -13,8 +13,8 @@ namespace {
 // The whole projection, as CameraView::WorldToScreen does it with rows turned top-down for cairo's
 // layout, comes in one matrix a draw, and the map of face normals in another: the software
 // rasteriser runs this once a vertex, on the thread that draws. Each face is lit by its winding's
-// normal, as cairo lights it; the colour goes out premultiplied and swizzled to BGRA, so that it
-// reads back as cairo's pixels.
+// normal, as cairo lights it; the colour goes out premultiplied in the order the frame stores
+// colours (STORED, defined by the caller), so that it reads back as cairo's pixels.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 faceNormal;
@@ -26,7 +26,7 @@ uniform vec4 color;
 flat out vec4 shade;
 void main() {
   float lit = max(0.0, dot(normalize(normals * faceNormal), towardLight));
-  shade = vec4(color.rgb * (ambient + (1.0 - ambient) * lit) * color.a, color.a).bgra;
+  shade = STORED(vec4(color.rgb * (ambient + (1.0 - ambient) * lit) * color.a, color.a));
   gl_Position = clip * vec4(position, 1.0);
 }
 )";
@@ -46,9 +46,9 @@ bool IsOpaque(const GlMeshDraw& draw) {
 
 }  // namespace
 
-std::unique_ptr<GlMeshPass> GlMeshPass::Create() {
+std::unique_ptr<GlMeshPass> GlMeshPass::Create(std::string_view definitions) {
   std::unique_ptr<GlMeshPass> pass(new GlMeshPass());
-  pass->program_ = LinkGlProgram("mesh", kVertexShader, kFragmentShader);
+  pass->program_ = LinkGlProgram("mesh", kVertexShader, kFragmentShader, definitions);
   if (!pass->program_) return nullptr;
   pass->clipLocation_ = glGetUniformLocation(pass->program_, "clip");
   pass->normalsLocation_ = glGetUniformLocation(pass->program_, "normals");
@@ -87,6 +87,9 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws) {
   glFrontFace(GL_CCW);  // the engine's front faces wind clockwise on screen; rows are flipped
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto transparent = std::stable_partition(draws.begin(), draws.end(), IsOpaque);
+  // Near to far, so that a face behind one drawn already fails the depth test and writes nothing.
+  std::stable_sort(draws.begin(), transparent,
+                   [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth < b.depth; });
   std::stable_sort(transparent, draws.end(),
                    [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth > b.depth; });
   glDisable(GL_BLEND);

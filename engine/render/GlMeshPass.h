@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/render/CameraView.h"
@@ -23,12 +24,14 @@ struct GlMeshDraw {
 };
 
 // Draws meshes into the bound framebuffer with its depth buffer, flat shaded as the cairo path
-// shades them: the opaque ones first, then the transparent ones far to near. Rows come out
-// top-down and colours premultiplied BGRA, as cairo keeps its pixels. Needs the GL context current.
+// shades them: the opaque ones first, near to far, then the transparent ones far to near. Rows
+// come out top-down and colours premultiplied, as cairo keeps its pixels. Needs the GL context
+// current.
 class GlMeshPass {
  public:
-  // None when the shaders do not build (said in the log).
-  static std::unique_ptr<GlMeshPass> Create();
+  // None when the shaders do not build (said in the log). The definitions give STORED(colour),
+  // the order the frame's colours are kept in.
+  static std::unique_ptr<GlMeshPass> Create(std::string_view definitions);
   ~GlMeshPass();
   GlMeshPass(const GlMeshPass&) = delete;
   GlMeshPass& operator=(const GlMeshPass&) = delete;
