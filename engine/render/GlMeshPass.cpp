@@ -6,6 +6,7 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,8 @@ void GlMeshPass::SetCamera(const CameraView& view) {
 void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws) {
   for (const GlMeshDraw& draw : draws) {
     const MeshProjection::Maps maps = camera_.For(draw.model);
+    // The rasteriser would shade every vertex before finding the triangles off the screen.
+    if (MeshProjection::Misses(maps, draw.mesh->GetBounds())) continue;
     glUniformMatrix4fv(clipLocation_, 1, GL_FALSE, maps.clip.data());
     glUniformMatrix3fv(normalsLocation_, 1, GL_FALSE, maps.normals.data());
     glUniform4f(colorLocation_, draw.color.r, draw.color.g, draw.color.b, draw.color.a);

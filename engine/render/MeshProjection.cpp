@@ -1,5 +1,8 @@
 #include "engine/render/MeshProjection.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -50,6 +53,26 @@ MeshProjection::Maps MeshProjection::For(const std::array<float, 12>& model) con
     for (std::size_t row = 0; row < 3; ++row)
       maps.normals[column * 3 + row] = static_cast<float>(columns[column][row]);
   return maps;
+}
+
+bool MeshProjection::Misses(const Maps& maps, const Bounds& local) {
+  const Vector3 low = local.Min(), high = local.Max();
+  const auto& m = maps.clip;
+  // Each of the six sides of the view, as w - x >= 0, w + x >= 0 and so on, is a linear test in
+  // clip space: the box misses the view when all its corners fail the same one.
+  int outside[6] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                    corner & 4 ? high.z : low.z};
+    float clip[4];
+    for (std::size_t row = 0; row < 4; ++row)
+      clip[row] = m[row] * p.x + m[4 + row] * p.y + m[8 + row] * p.z + m[12 + row];
+    for (int axis = 0; axis < 3; ++axis) {
+      outside[2 * axis] += clip[3] - clip[axis] < 0;
+      outside[2 * axis + 1] += clip[3] + clip[axis] < 0;
+    }
+  }
+  return std::find(std::begin(outside), std::end(outside), 8) != std::end(outside);
 }
 
 }  // namespace engine

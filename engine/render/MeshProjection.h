@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/CameraView.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class MeshProjection {
 
   // The model map as three axis columns, then the position.
   Maps For(const std::array<float, 12>& model) const;
+  // Whether a local box lies wholly outside the view, so that nothing inside it can show.
+  static bool Misses(const Maps& maps, const Bounds& local);
 
  private:
   std::array<std::array<double, 4>, 4> camera_{};  // rows, over world points

@@ -83,3 +83,34 @@ TEST(MeshProjectionTest, LocalPointsLandWhereTheCameraPutsTheirWorldPoints) {
     EXPECT_NEAR(Vector3::Dot(mapped.Normalized(), expected.Normalized()), 1, 1e-5f);
   }
 }
+
+TEST(MeshProjectionTest, ABoxMissesTheViewOnlyWhenNothingOfItCanShow) {
+  struct Place {
+    const char* name;
+    bool orthographic;
+    Vector3 at;  // the unit box's centre; the camera looks down +z from the origin
+    bool misses;
+  };
+  // The view is 0.5 * depth high each way of the axis and 0.5625 times that across.
+  const Place places[] = {
+      {"ahead", false, {0, 0, 10}, false},
+      {"around the eye", false, {0, 0, 0}, false},
+      {"behind", false, {0, 0, -5}, true},
+      {"over the top", false, {0, 6, 10}, true},
+      {"across the top edge", false, {0, 5.4f, 10}, false},
+      {"left", false, {-4, 0, 10}, true},
+      {"beyond the far side", false, {0, 0, 2001}, true},
+      {"across the near side", false, {0, 0, 0.2f}, false},
+      {"flat, right", true, {3.4f, 0, 10}, true},
+      {"flat, across the right edge", true, {3, 0, 10}, false},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    Case c{place.name, place.orthographic, {}, {}, place.at, {}, {1, 1, 1}};
+    CameraView view = ViewOf(c);
+    view.orthographicSize = 5;
+    const std::array<float, 12> model{1, 0, 0, 0, 1, 0, 0, 0, 1, place.at.x, place.at.y, place.at.z};
+    const Bounds unit({0, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(MeshProjection::Misses(MeshProjection(view).For(model), unit), place.misses);
+  }
+}
