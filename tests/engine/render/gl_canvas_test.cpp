@@ -98,6 +98,13 @@ TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
     for (int x = 0; x < 4; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color::White() : kRed);
   }
   const auto sprite = Sprite::Create(checks, {0, 0, 4, 4});
+  // One colour a row, drawn without the texture: red at the top fading to clear blue.
+  auto fade = std::make_shared<Texture2D>(3, 8, "Fade");
+  for (int y = 0; y < 8; ++y) {
+    const float t = static_cast<float>(y) / 7;
+    for (int x = 0; x < 3; ++x) fade->SetPixel(x, y, {1 - t, 0, t, 1 - t});
+  }
+  const auto gradient = Sprite::Create(fade, {0, 0, 3, 8});
   struct Case {
     const char* name;
     std::function<void(FrameCanvas&)> draw;
@@ -113,6 +120,24 @@ TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
       {"sprite part, tinted",
        [&](FrameCanvas& c) {
          c.DrawSprite(Box(0, 0, 64, 64), *sprite, {1, 1, 1, 0.8f}, {0.25f, 0}, {1, 0.75f}, {});
+       }},
+      {"gradient, stretched",
+       [&](FrameCanvas& c) {
+         c.DrawSprite(Box(6, 2, 58, 62), *gradient, Color::White(), {0, 0}, {1, 1}, {});
+       }},
+      {"gradient part, tinted",
+       [&](FrameCanvas& c) {
+         c.DrawSprite(Box(4, 4, 60, 60), *gradient, {0.5f, 1, 1, 0.7f}, {0, 0.2f}, {1, 0.7f}, {});
+       }},
+      {"fills and sprites in turn, large and small",
+       [&](FrameCanvas& c) {
+         c.FillPolygon(Box(0, 0, 64, 64), kBlue, false, {});
+         c.DrawSprite(Box(8, 8, 56, 56), *sprite, Color::White(), {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(20, 20, 30, 30), {0, 1, 0, 0.5f}, false, {});
+         c.DrawSprite(Box(24, 24, 40, 40), *sprite, {1, 1, 1, 0.5f}, {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(0, 0, 64, 32), {1, 1, 0, 0.4f}, false, {});
+         c.DrawSprite(Box(0, 40, 64, 64), *gradient, Color::White(), {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(30, 0, 34, 64), kRed, false, {});
        }},
       {"text",
        [](FrameCanvas& c) {
