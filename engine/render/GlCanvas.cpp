@@ -337,10 +337,12 @@ void GlCanvas::DrawText(const ScreenQuad& quad, std::string_view text, const Tex
   const ScreenQuad corners{origin + y * image.height, origin, origin + x * image.width,
                            origin + x * image.width + y * image.height};
   Join(image.texture, false, false);
-  const std::array<Vector2, 4> uvs{Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}};
+  const auto [left, top, right, bottom] = image.uv;
+  const std::array<Vector2, 4> uvs{Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top},
+                                   Vector2{right, bottom}};
   const Color shade = Premultiplied(style.color);
   for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
-    AddVertex(corners[corner], -1, uvs[corner], kWhole, shade);
+    AddVertex(corners[corner], -1, uvs[corner], image.within, shade);
 }
 
 void GlCanvas::PushClip(const ScreenQuad& quad) {

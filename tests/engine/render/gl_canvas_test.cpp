@@ -2,10 +2,13 @@
 // drawing comes out as the cairo canvas, the reference, draws it.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/GlCanvas.h"
+#include "engine/render/GlTextCache.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -92,6 +95,36 @@ TEST_F(GlCanvasTest, TextIsRasterisedAgainOnlyWhenWhatShapesItsGlyphsChanges) {
   EXPECT_EQ(gl_->Texts().Rasterised(), 3);
 }
 
+TEST_F(GlCanvasTest, TextsShareOneAtlasUntilItIsFullAndThenItStartsAfresh) {
+  GlTextCache cache(64);
+  const TextStyle style = Style(kRed);
+  const std::array<float, 4> whole{0, 0, 1, 1};
+  const auto one = cache.Get("1", style, 60, 20), two = cache.Get("2", style, 60, 20);
+  ASSERT_NE(one.texture, 0u);
+  EXPECT_EQ(one.texture, two.texture);
+  EXPECT_NE(one.uv, two.uv);
+  EXPECT_NE(one.uv, whole);
+  // Larger than the atlas: a texture of its own, whole.
+  const auto wide = cache.Get("A label wider than the atlas", style, 400, 20);
+  EXPECT_NE(wide.texture, one.texture);
+  EXPECT_EQ(wide.uv, whole);
+  cache.EndFrame();
+
+  // Kept while drawn; then more texts than the atlas holds: the last ones get their own.
+  EXPECT_EQ(cache.Get("1", style, 60, 20).uv, one.uv);
+  const int before = cache.Rasterised();
+  unsigned lastTexture = 0;
+  for (int i = 10; i < 60; ++i) lastTexture = cache.Get(std::to_string(i), style, 60, 20).texture;
+  EXPECT_EQ(cache.Rasterised(), before + 50);
+  EXPECT_NE(lastTexture, one.texture);
+  cache.EndFrame();
+
+  // The atlas starts afresh: what it held is rasterised into it again.
+  const auto again = cache.Get("1", style, 60, 20);
+  EXPECT_EQ(cache.Rasterised(), before + 51);
+  EXPECT_EQ(again.texture, one.texture);
+}
+
 TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
   auto checks = std::make_shared<Texture2D>(4, 4, "Checks");
   for (int y = 0; y < 4; ++y) {
@@ -138,6 +171,13 @@ TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
          c.FillPolygon(Box(0, 0, 64, 32), {1, 1, 0, 0.4f}, false, {});
          c.DrawSprite(Box(0, 40, 64, 64), *gradient, Color::White(), {0, 0}, {1, 1}, {});
          c.FillPolygon(Box(30, 0, 34, 64), kRed, false, {});
+       }},
+      {"labels in one atlas",
+       [](FrameCanvas& c) {
+         c.DrawText(Box(0, 40, 64, 64), "Best 12", Style(kRed));
+         c.FillPolygon(Box(0, 20, 64, 40), {0, 0, 1, 0.3f}, false, {});
+         c.DrawText(Box(4, 20, 64, 40), "x3", Style(kBlue, TextAnchor::MiddleCenter));
+         c.DrawText(Box(0, 0, 64, 20), "Go!", Style(Color::Black(), TextAnchor::LowerRight));
        }},
       {"text",
        [](FrameCanvas& c) {
