@@ -77,7 +77,7 @@ void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws) {
     glUniformMatrix3fv(normalsLocation_, 1, GL_FALSE, maps.normals.data());
     glUniform4f(colorLocation_, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     const int count = meshes_.Bind(*draw.mesh);
-    glDrawArrays(GL_TRIANGLES, 0, count);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   }
 }
 
