@@ -89,9 +89,6 @@ constexpr float kTowardCamera = 1e-5f;
 // lets the rasteriser drop whatever they cover.
 constexpr float kLargeArea = 64 * 64;
 
-// A gradient over at most this many texel rows is drawn as plain fills, row to row.
-constexpr float kMostRowFills = 256;
-
 float Area(std::span<const Vector2> points) {
   float twice = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -253,13 +250,8 @@ void GlCanvas::DrawSprite(const ScreenQuad& quad, const Sprite& sprite, Color ti
   const float left = r.x + uvMin.x * r.width, right = r.x + uvMax.x * r.width;
   const float top = r.y + (1 - uvMax.y) * r.height, bottom = r.y + (1 - uvMin.y) * r.height;
   if (right - left < 1e-6f || bottom - top < 1e-6f) return;
-  const GlTextureCache::Uploaded& uploaded = textures_.Get(texture);
-  const bool opaque = uploaded.opaque && tint.a >= 1;
-  if (!uploaded.rows.empty() && bottom - top <= kMostRowFills) {
-    DrawRows(quad, uploaded.rows, top, bottom, Premultiplied(tint), opaque, depths);
-    return;
-  }
-  Join(uploaded.name, opaque, Area(quad) >= kLargeArea);
+  const GlTextureCache::Uploaded uploaded = textures_.Get(texture);
+  Join(uploaded.name, uploaded.opaque && tint.a >= 1, Area(quad) >= kLargeArea);
   const float width = static_cast<float>(texture.Width());
   const float height = static_cast<float>(texture.Height());
   const std::array<Vector2, 4> uvs{Vector2{left / width, bottom / height},
@@ -274,53 +266,6 @@ void GlCanvas::DrawSprite(const ScreenQuad& quad, const Sprite& sprite, Color ti
   const Color shade = Premultiplied(tint);
   for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
     AddVertex(quad[corner], DeviceDepth(depths, corner), uvs[corner], bounds, shade);
-}
-
-void GlCanvas::DrawRows(const ScreenQuad& quad, std::span<const std::array<std::uint8_t, 4>> rows,
-                        float top, float bottom, Color shade, bool opaque,
-                        std::span<const float> depths) {
-  Join(0, opaque, Area(quad) >= kLargeArea);
-  // As the texture's filtering reads them: each row's colour at its centre, linear in between,
-  // and the rows the part touches at its ends held beyond their centres.
-  const int first = std::max(0, static_cast<int>(std::floor(top)));
-  const int last = std::min(static_cast<int>(std::ceil(bottom)), static_cast<int>(rows.size())) - 1;
-  const auto colourAt = [&](float row) {
-    const float centre = std::clamp(row - 0.5f, static_cast<float>(first), static_cast<float>(last));
-    const int i = static_cast<int>(centre);
-    const auto &a = rows[static_cast<std::size_t>(i)],
-               &b = rows[static_cast<std::size_t>(std::min(i + 1, last))];
-    const float f = centre - static_cast<float>(i);
-    const auto channel = [&](std::size_t c) { return (a[c] + (b[c] - a[c]) * f) / 255.0f; };
-    return Color{channel(0) * shade.r, channel(1) * shade.g, channel(2) * shade.b,
-                 channel(3) * shade.a};
-  };
-  // Corners 1 and 2 lie on the part's top row, 0 and 3 on its bottom one.
-  const float d[4] = {DeviceDepth(depths, 0), DeviceDepth(depths, 1), DeviceDepth(depths, 2),
-                      DeviceDepth(depths, 3)};
-  struct Edge {
-    Vector2 left, right;
-    float leftDepth, rightDepth;
-    Color colour;
-  };
-  const auto edgeAt = [&](float row) {
-    const float s = (row - top) / (bottom - top);
-    return Edge{quad[1] + (quad[0] - quad[1]) * s, quad[2] + (quad[3] - quad[2]) * s,
-                d[1] + (d[0] - d[1]) * s, d[2] + (d[3] - d[2]) * s, colourAt(row)};
-  };
-  Edge from = edgeAt(top);
-  for (int i = first; i <= last + 1; ++i) {
-    const float row = std::min(static_cast<float>(i) + 0.5f, bottom);
-    if (row <= top) continue;
-    const Edge to = edgeAt(row);
-    AddVertex(from.left, from.leftDepth, {-1, -1}, kWhole, from.colour);
-    AddVertex(to.left, to.leftDepth, {-1, -1}, kWhole, to.colour);
-    AddVertex(to.right, to.rightDepth, {-1, -1}, kWhole, to.colour);
-    AddVertex(from.left, from.leftDepth, {-1, -1}, kWhole, from.colour);
-    AddVertex(to.right, to.rightDepth, {-1, -1}, kWhole, to.colour);
-    AddVertex(from.right, from.rightDepth, {-1, -1}, kWhole, from.colour);
-    if (row >= bottom) break;
-    from = to;
-  }
 }
 
 void GlCanvas::DrawText(const ScreenQuad& quad, std::string_view text, const TextStyle& style) {

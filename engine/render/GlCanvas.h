@@ -76,9 +76,6 @@ class GlCanvas final : public FrameCanvas {
   bool Fits(unsigned texture, bool opaque, bool large) const;
   // Adds the item's kind to the batch, drawing what was batched before when it does not fit.
   void Join(unsigned texture, bool opaque, bool large);
-  // A sprite whose texture has one colour a row, as plain fills interpolated from row to row.
-  void DrawRows(const ScreenQuad& quad, std::span<const std::array<std::uint8_t, 4>> rows,
-                float top, float bottom, Color shade, bool opaque, std::span<const float> depths);
   void AddVertex(Vector2 point, float depth, Vector2 uv, const std::array<float, 4>& bounds,
                  Color premultiplied);
   void Flush();

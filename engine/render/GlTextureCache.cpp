@@ -18,7 +18,7 @@ GlTextureCache::~GlTextureCache() {
   for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.uploaded.name);
 }
 
-const GlTextureCache::Uploaded& GlTextureCache::Get(const Texture2D& texture) {
+GlTextureCache::Uploaded GlTextureCache::Get(const Texture2D& texture) {
   Entry& entry = entries_[&texture];
   // A revision is never reused, so a new texture at a freed one's address is uploaded too.
   if (entry.revision != texture.Revision()) Upload(texture, entry);
@@ -40,7 +40,6 @@ void GlTextureCache::Upload(const Texture2D& texture, Entry& entry) {
     premultiplied_[i + 3] = static_cast<std::uint8_t>(alpha);
   }
   uploaded.opaque = leastAlpha == 255;
-  FindRows(texture.Width(), texture.Height(), uploaded);
   glBindTexture(GL_TEXTURE_2D, uploaded.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
@@ -51,21 +50,6 @@ void GlTextureCache::Upload(const Texture2D& texture, Entry& entry) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   entry.revision = texture.Revision();
   ++uploads_;
-}
-
-void GlTextureCache::FindRows(int width, int height, Uploaded& uploaded) const {
-  uploaded.rows.clear();
-  const auto* row = premultiplied_.data();
-  const std::size_t stride = static_cast<std::size_t>(width) * 4;
-  for (int y = 0; y < height; ++y, row += stride) {
-    for (std::size_t i = 4; i < stride; ++i) {
-      if (row[i] != row[i % 4]) {
-        uploaded.rows.clear();
-        return;
-      }
-    }
-    uploaded.rows.push_back({row[0], row[1], row[2], row[3]});
-  }
 }
 
 void GlTextureCache::EndFrame() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -21,12 +20,8 @@ class GlTextureCache {
   struct Uploaded {
     unsigned name = 0;  // the GL texture holding the texture's current pixels
     bool opaque = false;  // every pixel, so that drawing it needs no blending
-    // Each row's colour, premultiplied RGBA, when every row is of one colour (a gradient from
-    // top to bottom), which is then drawn as plain fills without reading the texture.
-    std::vector<std::array<std::uint8_t, 4>> rows;
   };
-  // Valid until the next EndFrame.
-  const Uploaded& Get(const Texture2D& texture);
+  Uploaded Get(const Texture2D& texture);
   void EndFrame();
   // Uploads since the cache was made, for tests.
   int Uploads() const { return uploads_; }
@@ -39,7 +34,6 @@ class GlTextureCache {
   };
 
   void Upload(const Texture2D& texture, Entry& entry);
-  void FindRows(int width, int height, Uploaded& uploaded) const;
 
   std::unordered_map<const Texture2D*, Entry> entries_;
   std::vector<std::uint8_t> premultiplied_;

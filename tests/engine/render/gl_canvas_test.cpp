@@ -131,7 +131,7 @@ TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
     for (int x = 0; x < 4; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color::White() : kRed);
   }
   const auto sprite = Sprite::Create(checks, {0, 0, 4, 4});
-  // One colour a row, drawn without the texture: red at the top fading to clear blue.
+  // Rows fading from red at the top to clear blue.
   auto fade = std::make_shared<Texture2D>(3, 8, "Fade");
   for (int y = 0; y < 8; ++y) {
     const float t = static_cast<float>(y) / 7;
