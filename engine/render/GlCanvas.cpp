@@ -42,7 +42,7 @@ precision mediump float;
 in vec4 tint;
 out vec4 pixel;
 void main() {
-  pixel = tint.bgra;
+  pixel = STORED(tint);
 }
 )";
 
@@ -55,11 +55,11 @@ in vec4 tint;
 out vec4 pixel;
 void main() {
   vec4 shade = texel.x < -0.5 ? tint : texture(image, clamp(texel, within.xy, within.zw)) * tint;
-  pixel = shade.bgra;
+  pixel = STORED(shade);
 }
 )";
 
-// The frame over a window's framebuffer: its rows turned bottom-up and its colours back to RGBA.
+// The frame over a window's framebuffer: its rows turned bottom-up and its colours read as RGBA.
 constexpr const char* kPresentVertexShader = R"(#version 300 es
 out highp vec2 texel;
 void main() {
@@ -75,7 +75,7 @@ uniform sampler2D image;
 in highp vec2 texel;
 out vec4 pixel;
 void main() {
-  pixel = texture(image, texel).bgra;
+  pixel = STORED(texture(image, texel));
 }
 )";
 
@@ -83,6 +83,20 @@ constexpr std::array<float, 4> kWhole{0, 0, 1, 1};
 
 // Scene items in front of a mesh face they lie on (a decal on a platform) are drawn over it.
 constexpr float kTowardCamera = 1e-5f;
+
+// Items this large (in pixels) keep a batch of their own kind: plain fills are not shaded by the
+// sprite program, which reads a texel for every pixel, and opaque ones are drawn unblended, which
+// lets the rasteriser drop whatever they cover.
+constexpr float kLargeArea = 64 * 64;
+
+float Area(std::span<const Vector2> points) {
+  float twice = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vector2 a = points[i], b = points[(i + 1) % points.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
 
 bool AllFinite(std::span<const Vector2> points) {
   return std::all_of(points.begin(), points.end(),
@@ -108,10 +122,13 @@ std::unique_ptr<GlCanvas> GlCanvas::Create(int width, int height) {
 }
 
 bool GlCanvas::Build() {
-  meshes_ = GlMeshPass::Create();
-  fillProgram_ = LinkGlProgram("fill", kVertexShader, kFillShader);
-  texturedProgram_ = LinkGlProgram("sprite", kVertexShader, kTexturedShader);
-  presentProgram_ = LinkGlProgram("present", kPresentVertexShader, kPresentShader);
+  target_ = GlFrameTarget::Create(width_, height_);
+  if (!target_) return false;
+  const std::string_view order = target_->StoredOrder();
+  meshes_ = GlMeshPass::Create(order);
+  fillProgram_ = LinkGlProgram("fill", kVertexShader, kFillShader, order);
+  texturedProgram_ = LinkGlProgram("sprite", kVertexShader, kTexturedShader, order);
+  presentProgram_ = LinkGlProgram("present", kPresentVertexShader, kPresentShader, order);
   if (!meshes_ || !fillProgram_ || !texturedProgram_ || !presentProgram_) return false;
 
   glGenVertexArrays(1, &vertexArray_);
@@ -134,36 +151,12 @@ bool GlCanvas::Build() {
                         reinterpret_cast<const void*>(offsetof(Vertex, bounds)));
   // NOLINTEND
   glBindVertexArray(0);
-
-  // Not multisampled: on the software rasteriser that would cost more than the rest of the frame.
-  // The colour in a texture, so that a window can draw it without reading it back.
-  glGenTextures(1, &colour_);
-  glBindTexture(GL_TEXTURE_2D, colour_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Error("No {}x{} framebuffer on the GPU; frames are drawn with cairo", width_, height_);
-    return false;
-  }
   return true;
 }
 
 GlCanvas::~GlCanvas() {
   if (readBack_) cairo_surface_destroy(readBack_);
   if (!GlContext::MakeCurrent()) return;
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &depth_);
-  glDeleteTextures(1, &colour_);
   glDeleteProgram(presentProgram_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -178,12 +171,7 @@ void GlCanvas::BeginFrame(Color background, const CameraView& view) {
   meshesDrawn_ = false;
   readBackCurrent_ = false;
   clips_.clear();
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, width_, height_);
-  glDisable(GL_SCISSOR_TEST);
-  const Color clear = Premultiplied(background);
-  glClearColor(clear.b, clear.g, clear.r, clear.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  target_->Clear(Premultiplied(background));
 }
 
 void GlCanvas::BeginOverlay() {
@@ -194,6 +182,7 @@ void GlCanvas::BeginOverlay() {
 bool GlCanvas::EndFrame() {
   while (!clips_.empty()) PopClip();
   Flush();
+  target_->Settle();
   meshes_->EndFrame();
   textures_.EndFrame();
   texts_.EndFrame();
@@ -223,16 +212,28 @@ void GlCanvas::AddVertex(Vector2 point, float depth, Vector2 uv,
                         ToByte(premultiplied.a)}});
 }
 
-void GlCanvas::UseTexture(unsigned texture) {
-  if (texture == batchTexture_) return;
-  if (batchTexture_) Flush();
-  batchTexture_ = texture;
+bool GlCanvas::Fits(unsigned texture, bool opaque, bool large) const {
+  const bool textureFits = texture ? texture == batch_.texture || (!batch_.texture && !batch_.plain)
+                                   : !large || !batch_.texture;
+  return textureFits && (!large || opaque != batch_.blended);
+}
+
+void GlCanvas::Join(unsigned texture, bool opaque, bool large) {
+  if (!vertices_.empty() && !Fits(texture, opaque, large)) Flush();
+  if (vertices_.empty()) {
+    batch_ = {texture, !opaque, large && !texture};
+    return;
+  }
+  if (texture) batch_.texture = texture;
+  batch_.blended = batch_.blended || !opaque;
+  batch_.plain = batch_.plain || (large && !texture);
 }
 
 void GlCanvas::FillPolygon(std::span<const Vector2> points, Color color, bool,
                            std::span<const float> depths) {
   if (points.size() < 3 || color.a <= 0 || !AllFinite(points)) return;
   const Color shade = Premultiplied(color);
+  Join(0, shade.a >= 1, Area(points) >= kLargeArea);
   // A fan: every polygon drawn is convex (outlines, discs, faces and quads).
   for (std::size_t i = 1; i + 1 < points.size(); ++i) {
     for (const std::size_t corner : {std::size_t{0}, i, i + 1})
@@ -249,7 +250,8 @@ void GlCanvas::DrawSprite(const ScreenQuad& quad, const Sprite& sprite, Color ti
   const float left = r.x + uvMin.x * r.width, right = r.x + uvMax.x * r.width;
   const float top = r.y + (1 - uvMax.y) * r.height, bottom = r.y + (1 - uvMin.y) * r.height;
   if (right - left < 1e-6f || bottom - top < 1e-6f) return;
-  UseTexture(textures_.Get(texture));
+  const GlTextureCache::Uploaded uploaded = textures_.Get(texture);
+  Join(uploaded.name, uploaded.opaque && tint.a >= 1, Area(quad) >= kLargeArea);
   const float width = static_cast<float>(texture.Width());
   const float height = static_cast<float>(texture.Height());
   const std::array<Vector2, 4> uvs{Vector2{left / width, bottom / height},
@@ -279,11 +281,13 @@ void GlCanvas::DrawText(const ScreenQuad& quad, std::string_view text, const Tex
   if (x.y == 0 && y.x == 0) origin = {std::round(origin.x), std::round(origin.y)};
   const ScreenQuad corners{origin + y * image.height, origin, origin + x * image.width,
                            origin + x * image.width + y * image.height};
-  UseTexture(image.texture);
-  const std::array<Vector2, 4> uvs{Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}};
+  Join(image.texture, false, false);
+  const auto [left, top, right, bottom] = image.uv;
+  const std::array<Vector2, 4> uvs{Vector2{left, bottom}, Vector2{left, top}, Vector2{right, top},
+                                   Vector2{right, bottom}};
   const Color shade = Premultiplied(style.color);
   for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
-    AddVertex(corners[corner], -1, uvs[corner], kWhole, shade);
+    AddVertex(corners[corner], -1, uvs[corner], image.within, shade);
 }
 
 void GlCanvas::PushClip(const ScreenQuad& quad) {
@@ -316,25 +320,28 @@ void GlCanvas::PopClip() {
 
 void GlCanvas::DrawMeshes(std::span<GlMeshDraw> draws) {
   Flush();
-  ApplyState();
   // Cleared only in frames that have meshes: a 2D frame never reads depth.
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearDepthf(1);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  meshes_->Draw(view_, draws);
   meshesDrawn_ = true;
+  target_->ClearDepth();
+  meshes_->Draw(view_, draws);
 }
 
 void GlCanvas::ApplyState() {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, width_, height_);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Without meshes there is no depth to hide behind: the test would only cost each pixel a read,
+  // and a depth buffer bound at all keeps the rasteriser off its fast paths.
+  // Once meshes are drawn the frame stays on the framebuffer with depth: a change of framebuffer
+  // costs the rasteriser a pass of its own, more than the overlay gains on the faster one.
+  const bool depthTested = meshesDrawn_ && !overlay_;
+  target_->Bind(meshesDrawn_);
+  if (batch_.blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  // Without meshes there is no depth to hide behind: the test would only cost each pixel a read.
-  if (overlay_ || !meshesDrawn_) {
+  if (!depthTested) {
     glDisable(GL_DEPTH_TEST);
   } else {
     glEnable(GL_DEPTH_TEST);
@@ -352,12 +359,12 @@ void GlCanvas::ApplyState() {
 void GlCanvas::Flush() {
   if (!vertices_.empty()) {
     ApplyState();
-    const unsigned program = batchTexture_ ? texturedProgram_ : fillProgram_;
+    const unsigned program = batch_.texture ? texturedProgram_ : fillProgram_;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(width_),
                 static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, batch_.texture);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
@@ -366,7 +373,7 @@ void GlCanvas::Flush() {
     glBindVertexArray(0);
     vertices_.clear();
   }
-  batchTexture_ = 0;
+  batch_ = {};
 }
 
 cairo_surface_t* GlCanvas::ReadBack() {
@@ -374,12 +381,8 @@ cairo_surface_t* GlCanvas::ReadBack() {
   if (readBackCurrent_) return readBack_;
   GlContext::MakeCurrent();
   cairo_surface_flush(readBack_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, cairo_image_surface_get_stride(readBack_) / 4);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-               cairo_image_surface_get_data(readBack_));
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  target_->Read(cairo_image_surface_get_data(readBack_),
+                cairo_image_surface_get_stride(readBack_));
   cairo_surface_mark_dirty(readBack_);
   readBackCurrent_ = true;
   return readBack_;
@@ -394,7 +397,7 @@ void GlCanvas::Present(int width, int height) {
   glDisable(GL_CULL_FACE);
   glUseProgram(presentProgram_);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, colour_);
+  glBindTexture(GL_TEXTURE_2D, target_->Colour());
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/FrameCanvas.h"
+#include "engine/render/GlFrameTarget.h"
 #include "engine/render/GlMeshPass.h"
 #include "engine/render/GlTextCache.h"
 #include "engine/render/GlTextureCache.h"
@@ -59,14 +60,22 @@ class GlCanvas final : public FrameCanvas {
     float bounds[4];  // u and v are kept within: the texels of the region shown
     std::uint8_t color[4];  // premultiplied RGBA
   };
+  struct Batch {
+    unsigned texture = 0;
+    bool blended = true;
+    bool plain = false;  // holds a large fill, so takes no texture
+  };
   struct Box {
     int x, y, width, height;  // framebuffer pixels
   };
 
   GlCanvas(int width, int height) : width_(width), height_(height) {}
   bool Build();
-  // Starts a batch on the texture (0 for plain fills), drawing what was batched on another.
-  void UseTexture(unsigned texture);
+  // Whether an item of the texture (0 for a plain fill) may join the batch: small items join any
+  // batch that has their texture or none, large ones only one of their kind and opacity.
+  bool Fits(unsigned texture, bool opaque, bool large) const;
+  // Adds the item's kind to the batch, drawing what was batched before when it does not fit.
+  void Join(unsigned texture, bool opaque, bool large);
   void AddVertex(Vector2 point, float depth, Vector2 uv, const std::array<float, 4>& bounds,
                  Color premultiplied);
   void Flush();
@@ -81,14 +90,12 @@ class GlCanvas final : public FrameCanvas {
   unsigned presentProgram_ = 0;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
-  unsigned framebuffer_ = 0;
-  unsigned colour_ = 0;  // rows top-down, premultiplied BGRA, as cairo keeps them
-  unsigned depth_ = 0;
+  std::unique_ptr<GlFrameTarget> target_;  // rows top-down, as cairo keeps them
   std::unique_ptr<GlMeshPass> meshes_;
   GlTextureCache textures_;
   GlTextCache texts_;
   std::vector<Vertex> vertices_;
-  unsigned batchTexture_ = 0;
+  Batch batch_;
   std::vector<Box> clips_;
   CameraView view_;
   bool overlay_ = false;

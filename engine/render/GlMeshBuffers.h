@@ -16,7 +16,7 @@ class GlMeshBuffers {
   GlMeshBuffers(const GlMeshBuffers&) = delete;
   GlMeshBuffers& operator=(const GlMeshBuffers&) = delete;
 
-  // Binds the mesh's vertex array; the count of vertices to draw as triangles.
+  // Binds the mesh's vertex array; the count of its indices (unsigned ints) to draw as triangles.
   int Bind(const Mesh& mesh);
   // Frees the buffers of meshes not bound since the last call.
   void EndFrame();
@@ -26,7 +26,8 @@ class GlMeshBuffers {
     std::uint64_t revision = 0;
     unsigned vertexArray = 0;
     unsigned buffer = 0;
-    int vertexCount = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
     bool used = false;
   };
 

@@ -6,36 +6,29 @@
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
 
-// Projects as CameraView::WorldToScreen does, with rows turned top-down for cairo's layout. The
-// model map is taken relative to the camera, so that a tower hundreds of units deep keeps its
-// precision. Each face is lit by its winding's normal, as cairo lights it; the colour goes out
-// premultiplied and swizzled to BGRA, so that it reads back as cairo's pixels.
+// The whole projection, as CameraView::WorldToScreen does it with rows turned top-down for cairo's
+// layout, comes in one matrix a draw, and the map of face normals in another: the software
+// rasteriser runs this once a vertex, on the thread that draws. Each face is lit by its winding's
+// normal, as cairo lights it; the colour goes out premultiplied in the order the frame stores
+// colours (STORED, defined by the caller), so that it reads back as cairo's pixels.
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 faceNormal;
-uniform mat4 model;
-uniform vec3 right, up, forward, towardLight;
-uniform vec2 scale;  // viewport units per world unit across, at unit depth when in perspective
-uniform float orthographic, nearClip, farClip, ambient;
+uniform mat4 clip;
+uniform mat3 normals;
+uniform vec3 towardLight;
+uniform float ambient;
 uniform vec4 color;
 flat out vec4 shade;
 void main() {
-  vec3 offset = (model * vec4(position, 1.0)).xyz;
-  mat3 linear = mat3(model);
-  vec3 normal = normalize(sign(determinant(linear)) * (transpose(inverse(linear)) * faceNormal));
-  float lit = max(0.0, dot(normal, towardLight));
-  shade = vec4(color.rgb * (ambient + (1.0 - ambient) * lit) * color.a, color.a).bgra;
-  float depth = dot(offset, forward);
-  float w = mix(depth, 1.0, orthographic);
-  float range = farClip - nearClip;
-  float perspectiveZ = (depth * (farClip + nearClip) - 2.0 * farClip * nearClip) / range;
-  float orthographicZ = 2.0 * (depth - nearClip) / range - 1.0;
-  gl_Position = vec4(dot(offset, right) * scale.x, -dot(offset, up) * scale.y,
-                     mix(perspectiveZ, orthographicZ, orthographic), w);
+  float lit = max(0.0, dot(normalize(normals * faceNormal), towardLight));
+  shade = STORED(vec4(color.rgb * (ambient + (1.0 - ambient) * lit) * color.a, color.a));
+  gl_Position = clip * vec4(position, 1.0);
 }
 )";
 
@@ -54,11 +47,12 @@ bool IsOpaque(const GlMeshDraw& draw) {
 
 }  // namespace
 
-std::unique_ptr<GlMeshPass> GlMeshPass::Create() {
+std::unique_ptr<GlMeshPass> GlMeshPass::Create(std::string_view definitions) {
   std::unique_ptr<GlMeshPass> pass(new GlMeshPass());
-  pass->program_ = LinkGlProgram("mesh", kVertexShader, kFragmentShader);
+  pass->program_ = LinkGlProgram("mesh", kVertexShader, kFragmentShader, definitions);
   if (!pass->program_) return nullptr;
-  pass->modelLocation_ = glGetUniformLocation(pass->program_, "model");
+  pass->clipLocation_ = glGetUniformLocation(pass->program_, "clip");
+  pass->normalsLocation_ = glGetUniformLocation(pass->program_, "normals");
   pass->colorLocation_ = glGetUniformLocation(pass->program_, "color");
   return pass;
 }
@@ -68,31 +62,22 @@ GlMeshPass::~GlMeshPass() {
 }
 
 void GlMeshPass::SetCamera(const CameraView& view) {
-  const auto set3 = [&](const char* name, Vector3 v) {
-    glUniform3f(glGetUniformLocation(program_, name), v.x, v.y, v.z);
-  };
-  set3("right", view.right);
-  set3("up", view.up);
-  set3("forward", view.forward);
-  set3("towardLight", kTowardLight);
-  const float halfHeight = view.orthographic ? view.orthographicSize : view.tanHalfFieldOfView;
-  glUniform2f(glGetUniformLocation(program_, "scale"), 1 / (halfHeight * view.aspect),
-              1 / halfHeight);
-  glUniform1f(glGetUniformLocation(program_, "orthographic"), view.orthographic ? 1.0f : 0.0f);
-  glUniform1f(glGetUniformLocation(program_, "nearClip"), view.nearClip);
-  glUniform1f(glGetUniformLocation(program_, "farClip"), view.farClip);
+  camera_ = MeshProjection(view);
+  glUniform3f(glGetUniformLocation(program_, "towardLight"), kTowardLight.x, kTowardLight.y,
+              kTowardLight.z);
   glUniform1f(glGetUniformLocation(program_, "ambient"), kAmbient);
 }
 
-void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye) {
+void GlMeshPass::DrawAll(std::span<const GlMeshDraw> draws) {
   for (const GlMeshDraw& draw : draws) {
-    const auto& m = draw.model;
-    const float model[16] = {m[0], m[1], m[2], 0, m[3],         m[4],          m[5],          0,
-                             m[6], m[7], m[8], 0, m[9] - eye.x, m[10] - eye.y, m[11] - eye.z, 1};
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, model);
+    const MeshProjection::Maps maps = camera_.For(draw.model);
+    // The rasteriser would shade every vertex before finding the triangles off the screen.
+    if (MeshProjection::Misses(maps, draw.mesh->GetBounds())) continue;
+    glUniformMatrix4fv(clipLocation_, 1, GL_FALSE, maps.clip.data());
+    glUniformMatrix3fv(normalsLocation_, 1, GL_FALSE, maps.normals.data());
     glUniform4f(colorLocation_, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     const int count = meshes_.Bind(*draw.mesh);
-    glDrawArrays(GL_TRIANGLES, 0, count);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   }
 }
 
@@ -105,14 +90,17 @@ void GlMeshPass::Draw(const CameraView& view, std::span<GlMeshDraw> draws) {
   glFrontFace(GL_CCW);  // the engine's front faces wind clockwise on screen; rows are flipped
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const auto transparent = std::stable_partition(draws.begin(), draws.end(), IsOpaque);
+  // Near to far, so that a face behind one drawn already fails the depth test and writes nothing.
+  std::stable_sort(draws.begin(), transparent,
+                   [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth < b.depth; });
   std::stable_sort(transparent, draws.end(),
                    [](const GlMeshDraw& a, const GlMeshDraw& b) { return a.depth > b.depth; });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawAll({draws.begin(), transparent}, view.position);
+  DrawAll({draws.begin(), transparent});
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  DrawAll({transparent, draws.end()}, view.position);
+  DrawAll({transparent, draws.end()});
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }

@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlMeshBuffers.h"
+#include "engine/render/MeshProjection.h"
 
 namespace engine {
 
@@ -22,12 +24,14 @@ struct GlMeshDraw {
 };
 
 // Draws meshes into the bound framebuffer with its depth buffer, flat shaded as the cairo path
-// shades them: the opaque ones first, then the transparent ones far to near. Rows come out
-// top-down and colours premultiplied BGRA, as cairo keeps its pixels. Needs the GL context current.
+// shades them: the opaque ones first, near to far, then the transparent ones far to near. Rows
+// come out top-down and colours premultiplied, as cairo keeps its pixels. Needs the GL context
+// current.
 class GlMeshPass {
  public:
-  // None when the shaders do not build (said in the log).
-  static std::unique_ptr<GlMeshPass> Create();
+  // None when the shaders do not build (said in the log). The definitions give STORED(colour),
+  // the order the frame's colours are kept in.
+  static std::unique_ptr<GlMeshPass> Create(std::string_view definitions);
   ~GlMeshPass();
   GlMeshPass(const GlMeshPass&) = delete;
   GlMeshPass& operator=(const GlMeshPass&) = delete;
@@ -40,10 +44,12 @@ class GlMeshPass {
  private:
   GlMeshPass() = default;
   void SetCamera(const CameraView& view);
-  void DrawAll(std::span<const GlMeshDraw> draws, Vector3 eye);
+  void DrawAll(std::span<const GlMeshDraw> draws);
 
   unsigned program_ = 0;
-  int modelLocation_ = -1;
+  MeshProjection camera_;
+  int clipLocation_ = -1;
+  int normalsLocation_ = -1;
   int colorLocation_ = -1;
   GlMeshBuffers meshes_;
 };

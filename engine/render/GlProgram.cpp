@@ -2,14 +2,22 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-unsigned Compile(const char* name, GLenum kind, const char* source) {
+unsigned Compile(const char* name, GLenum kind, std::string_view source,
+                 std::string_view definitions) {
+  const std::size_t versionEnd = std::min(source.find('\n') + 1, source.size());
+  const std::string text = std::string(source.substr(0, versionEnd)) + std::string(definitions) +
+                           "\n" + std::string(source.substr(versionEnd));
+  const char* texts[] = {text.c_str()};
   const unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, 1, texts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,9 +33,10 @@ unsigned Compile(const char* name, GLenum kind, const char* source) {
 
 }  // namespace
 
-unsigned LinkGlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-  const unsigned vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  const unsigned fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+unsigned LinkGlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                       std::string_view definitions) {
+  const unsigned vertex = Compile(name, GL_VERTEX_SHADER, vertexSource, definitions);
+  const unsigned fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, definitions);
   if (!vertex || !fragment) {
     glDeleteShader(vertex);
     glDeleteShader(fragment);

@@ -11,15 +11,30 @@ namespace {
 // Larger than any screen; a longer text is not drawn rather than allocating without bound.
 constexpr int kLargestSide = 8192;
 
+unsigned NewTexture(int width, int height, const unsigned char* pixels) {
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace
 
-GlTextCache::GlTextCache()
-    : scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+GlTextCache::GlTextCache(int atlasSide)
+    : atlasSide_(atlasSide),
+      packer_(atlasSide, atlasSide),
+      scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
       context_(cairo_create(scratch_)),
       painter_(context_) {}
 
 GlTextCache::~GlTextCache() {
-  for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.image.texture);
+  for (auto& [key, entry] : entries_) Free(entry);
+  glDeleteTextures(1, &atlas_);
   cairo_destroy(context_);
   cairo_surface_destroy(scratch_);
 }
@@ -67,26 +82,55 @@ GlTextCache::Entry GlTextCache::Rasterise(std::string_view text, const TextStyle
     unsigned char* pixel = data + row * stride;
     for (int column = 0; column < width; ++column, pixel += 4) std::swap(pixel[0], pixel[2]);
   }
-  glGenTextures(1, &entry.image.texture);
-  glBindTexture(GL_TEXTURE_2D, entry.image.texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  entry.image.left = static_cast<float>(left);
+  entry.image.top = static_cast<float>(top);
+  entry.image.width = static_cast<float>(width);
+  entry.image.height = static_cast<float>(height);
+  Store(data, stride, width, height, entry);
   cairo_surface_destroy(surface);
-  entry.image = {entry.image.texture, static_cast<float>(left), static_cast<float>(top),
-                 static_cast<float>(width), static_cast<float>(height)};
   return entry;
 }
 
+void GlTextCache::Store(const unsigned char* pixels, int stride, int width, int height,
+                        Entry& entry) {
+  const auto spot = atlasFull_ ? std::nullopt : packer_.Place(width, height);
+  // Too large for the atlas, or no room left in it this frame.
+  if (!spot && width <= atlasSide_ && height <= atlasSide_) atlasFull_ = true;
+  if (spot && !atlas_) atlas_ = NewTexture(atlasSide_, atlasSide_, nullptr);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
+  if (spot) {
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+    const float side = static_cast<float>(atlasSide_);
+    const float x0 = static_cast<float>(spot->x), y0 = static_cast<float>(spot->y);
+    const float x1 = x0 + static_cast<float>(width), y1 = y0 + static_cast<float>(height);
+    entry.image.texture = atlas_;
+    entry.image.uv = {x0 / side, y0 / side, x1 / side, y1 / side};
+    // Filtering never reads a neighbour's pixels.
+    entry.image.within = {(x0 + 0.5f) / side, (y0 + 0.5f) / side, (x1 - 0.5f) / side,
+                          (y1 - 0.5f) / side};
+  } else {
+    entry.image.texture = NewTexture(width, height, pixels);
+    entry.ownTexture = true;
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlTextCache::Free(Entry& entry) {
+  if (entry.ownTexture) glDeleteTextures(1, &entry.image.texture);
+}
+
 void GlTextCache::EndFrame() {
+  // A full atlas starts afresh: the texts of the next frame fill it again.
+  const bool restart = atlasFull_;
+  if (restart) packer_.Clear();
+  atlasFull_ = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.used) {
-      glDeleteTextures(1, &it->second.image.texture);
+    Entry& entry = it->second;
+    if (!entry.used || (restart && !entry.ownTexture)) {
+      Free(entry);
       it = entries_.erase(it);
     } else {
       it->second.used = false;

@@ -17,8 +17,11 @@ class GlTextureCache {
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-  // The GL texture holding the texture's current pixels.
-  unsigned Get(const Texture2D& texture);
+  struct Uploaded {
+    unsigned name = 0;  // the GL texture holding the texture's current pixels
+    bool opaque = false;  // every pixel, so that drawing it needs no blending
+  };
+  Uploaded Get(const Texture2D& texture);
   void EndFrame();
   // Uploads since the cache was made, for tests.
   int Uploads() const { return uploads_; }
@@ -26,7 +29,7 @@ class GlTextureCache {
  private:
   struct Entry {
     std::uint64_t revision = 0;
-    unsigned name = 0;
+    Uploaded uploaded;
     int idleFrames = 0;
   };
 

@@ -2,10 +2,13 @@
 // drawing comes out as the cairo canvas, the reference, draws it.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "engine/render/CairoCanvas.h"
 #include "engine/render/GlCanvas.h"
+#include "engine/render/GlTextCache.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -92,12 +95,49 @@ TEST_F(GlCanvasTest, TextIsRasterisedAgainOnlyWhenWhatShapesItsGlyphsChanges) {
   EXPECT_EQ(gl_->Texts().Rasterised(), 3);
 }
 
+TEST_F(GlCanvasTest, TextsShareOneAtlasUntilItIsFullAndThenItStartsAfresh) {
+  GlTextCache cache(64);
+  const TextStyle style = Style(kRed);
+  const std::array<float, 4> whole{0, 0, 1, 1};
+  const auto one = cache.Get("1", style, 60, 20), two = cache.Get("2", style, 60, 20);
+  ASSERT_NE(one.texture, 0u);
+  EXPECT_EQ(one.texture, two.texture);
+  EXPECT_NE(one.uv, two.uv);
+  EXPECT_NE(one.uv, whole);
+  // Larger than the atlas: a texture of its own, whole.
+  const auto wide = cache.Get("A label wider than the atlas", style, 400, 20);
+  EXPECT_NE(wide.texture, one.texture);
+  EXPECT_EQ(wide.uv, whole);
+  cache.EndFrame();
+
+  // Kept while drawn; then more texts than the atlas holds: the last ones get their own.
+  EXPECT_EQ(cache.Get("1", style, 60, 20).uv, one.uv);
+  const int before = cache.Rasterised();
+  unsigned lastTexture = 0;
+  for (int i = 10; i < 60; ++i) lastTexture = cache.Get(std::to_string(i), style, 60, 20).texture;
+  EXPECT_EQ(cache.Rasterised(), before + 50);
+  EXPECT_NE(lastTexture, one.texture);
+  cache.EndFrame();
+
+  // The atlas starts afresh: what it held is rasterised into it again.
+  const auto again = cache.Get("1", style, 60, 20);
+  EXPECT_EQ(cache.Rasterised(), before + 51);
+  EXPECT_EQ(again.texture, one.texture);
+}
+
 TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
   auto checks = std::make_shared<Texture2D>(4, 4, "Checks");
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) checks->SetPixel(x, y, (x + y) % 2 ? Color::White() : kRed);
   }
   const auto sprite = Sprite::Create(checks, {0, 0, 4, 4});
+  // Rows fading from red at the top to clear blue.
+  auto fade = std::make_shared<Texture2D>(3, 8, "Fade");
+  for (int y = 0; y < 8; ++y) {
+    const float t = static_cast<float>(y) / 7;
+    for (int x = 0; x < 3; ++x) fade->SetPixel(x, y, {1 - t, 0, t, 1 - t});
+  }
+  const auto gradient = Sprite::Create(fade, {0, 0, 3, 8});
   struct Case {
     const char* name;
     std::function<void(FrameCanvas&)> draw;
@@ -113,6 +153,31 @@ TEST_F(GlCanvasTest, EachKindOfDrawingComesOutAsOnCairo) {
       {"sprite part, tinted",
        [&](FrameCanvas& c) {
          c.DrawSprite(Box(0, 0, 64, 64), *sprite, {1, 1, 1, 0.8f}, {0.25f, 0}, {1, 0.75f}, {});
+       }},
+      {"gradient, stretched",
+       [&](FrameCanvas& c) {
+         c.DrawSprite(Box(6, 2, 58, 62), *gradient, Color::White(), {0, 0}, {1, 1}, {});
+       }},
+      {"gradient part, tinted",
+       [&](FrameCanvas& c) {
+         c.DrawSprite(Box(4, 4, 60, 60), *gradient, {0.5f, 1, 1, 0.7f}, {0, 0.2f}, {1, 0.7f}, {});
+       }},
+      {"fills and sprites in turn, large and small",
+       [&](FrameCanvas& c) {
+         c.FillPolygon(Box(0, 0, 64, 64), kBlue, false, {});
+         c.DrawSprite(Box(8, 8, 56, 56), *sprite, Color::White(), {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(20, 20, 30, 30), {0, 1, 0, 0.5f}, false, {});
+         c.DrawSprite(Box(24, 24, 40, 40), *sprite, {1, 1, 1, 0.5f}, {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(0, 0, 64, 32), {1, 1, 0, 0.4f}, false, {});
+         c.DrawSprite(Box(0, 40, 64, 64), *gradient, Color::White(), {0, 0}, {1, 1}, {});
+         c.FillPolygon(Box(30, 0, 34, 64), kRed, false, {});
+       }},
+      {"labels in one atlas",
+       [](FrameCanvas& c) {
+         c.DrawText(Box(0, 40, 64, 64), "Best 12", Style(kRed));
+         c.FillPolygon(Box(0, 20, 64, 40), {0, 0, 1, 0.3f}, false, {});
+         c.DrawText(Box(4, 20, 64, 40), "x3", Style(kBlue, TextAnchor::MiddleCenter));
+         c.DrawText(Box(0, 0, 64, 20), "Go!", Style(Color::Black(), TextAnchor::LowerRight));
        }},
       {"text",
        [](FrameCanvas& c) {
