@@ -42,8 +42,8 @@ class GlFrameTarget {
 
   int width_;
   int height_;
-  bool storedBgra_ = false;
-  std::optional<Color> dueClear_;  // else RGBA, with the channels swapped by the shaders
+  bool storedBgra_ = false;  // else RGBA, with the channels swapped by the shaders
+  std::optional<Color> dueClear_;
   unsigned colour_ = 0;
   unsigned depth_ = 0;
   unsigned flat_ = 0;
