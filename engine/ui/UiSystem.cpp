@@ -33,8 +33,10 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end())
-    canvases_.emplace_back(&canvas);
+  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) != canvases_.end())
+    return;
+  canvases_.emplace_back(&canvas);
+  UiRevision::BumpStructure();
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() {
