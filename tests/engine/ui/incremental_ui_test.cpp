@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Application.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -98,6 +99,55 @@ TEST_F(IncrementalUiTest, EachKindOfChangeLaysOutAgainOnTheNextFrame) {
     Frames(1);
     EXPECT_FLOAT_EQ(TopOf(*second), c.secondTop);
   }
+}
+
+// Spawning, moving and destroying the game's world, however often, leaves the UI as it is.
+TEST_F(IncrementalUiTest, ChangesAwayFromTheUiDoNotCount) {
+  GameObject* world = GameObject::Create("World");
+  auto* actor = world->AddComponent<testing_support::HookRecorder>(journal);
+  GameObject* piece = GameObject::Create("Piece");
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  const int passes = group->passes;
+  piece->GetTransform().SetParent(&world->GetTransform());
+  piece->AddComponent<testing_support::HookRecorder>(journal);
+  piece->GetTransform().SetAsFirstSibling();
+  world->GetTransform().Translate({5, 0, 0});
+  world->GetTransform().SetLocalScale({2, 2, 2});
+  actor->SetEnabled(false);
+  world->SetActive(false);
+  world->SetActive(true);
+  Destroy(piece);
+  Frames(2);
+  EXPECT_EQ(UiRevision::Current(), revision);
+  EXPECT_EQ(group->passes, passes);
+}
+
+// A rectangle placed freely takes in a move of its transform when next used; only the poses a
+// layout group or a canvas depends on lay the UI out again.
+TEST_F(IncrementalUiTest, PosesCountOnlyWhereALayoutOrACanvasDependsOnThem) {
+  RectTransform& free = MakeRect("Free", canvas->GetGameObject(), {0, 0}, {0, 0}, {40, 40});
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  free.GetTransform().Translate({30, 20, 0});
+  free.GetTransform().SetLocalScale({2, 2, 1});
+  free.GetTransform().Rotate({0, 0, 90});
+  EXPECT_EQ(UiRevision::Current(), revision);
+  EXPECT_EQ(free.AnchoredPosition(), (Vector2{30, 20}));
+  free.SetSizeDelta({60, 60});
+  EXPECT_EQ(free.AnchoredPosition(), (Vector2{30, 20}));
+  EXPECT_FLOAT_EQ(free.GetTransform().Position().x, 30);
+  EXPECT_FLOAT_EQ(free.GetTransform().Position().y, 20);
+
+  // A canvas held by a world object is put back on the screen when its holder moves.
+  GameObject* holder = GameObject::Create("Holder");
+  Canvas* held = MakeCanvas("Held");
+  held->GetTransform().SetParent(&holder->GetTransform(), false);
+  Frames(1);
+  holder->GetTransform().Translate({100, 0, 0});
+  holder->GetTransform().SetLocalScale({3, 3, 3});
+  Frames(1);
+  EXPECT_EQ(Corner(held->GetRectTransform(), 2), (Vector2{540, 960}));
 }
 
 TEST_F(IncrementalUiTest, ATextChangeRefitsItsLabel) {
