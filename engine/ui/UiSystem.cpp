@@ -58,8 +58,10 @@ void UiSystem::Refresh() {
   for (Canvas* canvas : RootCanvases()) {
     RectTransform& root = canvas->GetRectTransform();
     root.RefreshTree();
+    // A layout that changed nothing leaves every rectangle in step already.
+    const std::uint64_t laidOutFrom = UiRevision::Current();
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
-    root.RefreshTree();
+    if (UiRevision::Current() != laidOutFrom) root.RefreshTree();
   }
 }
 

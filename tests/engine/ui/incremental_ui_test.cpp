@@ -163,6 +163,27 @@ TEST_F(IncrementalUiTest, ATextChangeRefitsItsLabel) {
   EXPECT_GT(label.GetRect().width, shortWidth);
 }
 
+// The painter reads a label's text when it draws: only a fitter or a layout group makes a new
+// text a layout change.
+TEST_F(IncrementalUiTest, ATextChangeCountsOnlyWhereALayoutReadsItsSize) {
+  auto* loose = MakeRect("Loose", canvas->GetGameObject()).GetGameObject().AddComponent<Text>();
+  auto* listed = first->GetGameObject().AddComponent<Text>();
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  loose->SetText("12345");
+  loose->SetFontSize(40);
+  EXPECT_EQ(UiRevision::Current(), revision);
+  const int passes = group->passes;
+  listed->SetText("in a group");
+  Frames(1);
+  EXPECT_GT(group->passes, passes);
+  ui_test::RecordingPainter painter;
+  UiSystem::Current().Paint(painter);
+  std::vector<std::string> texts;
+  for (const auto& call : painter.calls) texts.push_back(call.text);
+  EXPECT_THAT(texts, testing::UnorderedElementsAre("12345", "in a group"));
+}
+
 TEST_F(IncrementalUiTest, ScreenChangesResizeTheCanvasAtOnce) {
   Screen::SetResolution(1080, 1920);
   EXPECT_FLOAT_EQ(canvas->GetRectTransform().GetRect().width, 1080);
