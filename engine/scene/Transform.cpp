@@ -122,6 +122,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
+bool Transform::PartOfUi() const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t->uiElement_) return true;
+  }
+  return false;
+}
+
+bool Transform::TouchesUi() const {
+  return PartOfUi() || UiBelow();
+}
+
+bool Transform::UiBelow() const {
+  return std::any_of(children_.begin(), children_.end(),
+                     [](const Transform* child) { return child->uiElement_ || child->UiBelow(); });
+}
+
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= ChildCount()) throw std::out_of_range("Transform child out of bounds");
   return children_[static_cast<std::size_t>(index)];
@@ -157,7 +173,7 @@ void Transform::SetSiblingIndex(int index) {
   const auto count = static_cast<int>(siblings.size());
   const int clamped = index < 0 || index > count ? count : index;
   siblings.insert(siblings.begin() + clamped, this);
-  UiRevision::BumpStructure();
+  if (PartOfUi()) UiRevision::BumpStructure();
 }
 
 }  // namespace engine

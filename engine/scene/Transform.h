@@ -69,14 +69,21 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(-1); }
 
+  // Whether this transform or one above it belongs to the UI, so that a change here can move,
+  // resize, show or hide a UI element.
+  bool PartOfUi() const;
+  // Whether a change to this subtree can reach the UI: part of it lies in or above the UI.
+  bool TouchesUi() const;
+
  private:
   friend class World;
   friend class RectTransform;
   std::vector<Transform*>& Siblings() const;
-  // A change to a UI element's pose is counted, so the UI lays out again.
+  bool UiBelow() const;
+  // A change to a pose the UI's layout depends on is counted, so the UI lays out again.
   template <typename T>
   void Assign(T& field, const T& value) {
-    if (uiElement_ && field != value) UiRevision::Bump();
+    if ((uiHolder_ || uiLaidOut_) && field != value) UiRevision::Bump();
     field = value;
     Invalidate();
   }
@@ -97,7 +104,12 @@ class Transform final : public Component {
   const WorldPose& Pose() const;
   void Invalidate();
 
+  // A UI rectangle, or what holds a canvas.
   bool uiElement_ = false;
+  // Holds a root canvas, whose placement depends on every pose up to here.
+  bool uiHolder_ = false;
+  // Placed by a layout group, which puts it back after a move.
+  bool uiLaidOut_ = false;
   mutable bool poseStale_ = true;
   mutable WorldPose pose_;
 

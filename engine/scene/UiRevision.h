@@ -5,8 +5,9 @@
 namespace engine {
 
 // Counts the changes that can move, resize, show or hide a UI element: UI setters, the
-// hierarchy, activation, components coming and going, the screen. The UI redoes its layout,
-// rectangles and draw list only when the count has moved since it last did.
+// hierarchy, activation, components coming and going, the screen. Changes to objects away from
+// the UI, and moves that no layout or canvas depends on, are not counted. The UI redoes its
+// layout, rectangles and draw list only when the count has moved since it last did.
 class UiRevision {
  public:
   static std::uint64_t Current() { return value_; }

@@ -18,12 +18,17 @@ namespace engine {
 namespace {
 
 // Counted on the way in and again on the way out, so nothing the UI looks up while destroy
-// hooks run outlives what the change frees.
+// hooks run outlives what the change frees. A change away from the UI is not counted.
 struct StructureChange {
-  StructureChange() { UiRevision::BumpStructure(); }
-  ~StructureChange() { UiRevision::BumpStructure(); }
+  explicit StructureChange(bool reachesUi = true) : counted(reachesUi) {
+    if (counted) UiRevision::BumpStructure();
+  }
+  ~StructureChange() {
+    if (counted) UiRevision::BumpStructure();
+  }
   StructureChange(const StructureChange&) = delete;
   StructureChange& operator=(const StructureChange&) = delete;
+  const bool counted;
 };
 
 World* current = nullptr;
@@ -138,7 +143,7 @@ GameObject* World::CreateGameObject(std::string name) {
 }
 
 void World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
-  UiRevision::BumpStructure();
+  if (object.GetTransform().PartOfUi()) UiRevision::BumpStructure();
   component->gameObject_ = &object;
   auto* behaviour = dynamic_cast<Behaviour*>(component.get());
   object.components_.push_back(std::move(component));
@@ -163,7 +168,7 @@ void World::RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char*
 }
 
 void World::Activate(Behaviour& behaviour) {
-  UiRevision::Bump();
+  if (behaviour.GetTransform().PartOfUi()) UiRevision::Bump();
   const Ref<Behaviour> alive = &behaviour;
   if (!behaviour.awoken_) {
     behaviour.awoken_ = true;
@@ -176,7 +181,7 @@ void World::Activate(Behaviour& behaviour) {
 }
 
 void World::Deactivate(Behaviour& behaviour) {
-  UiRevision::Bump();
+  if (behaviour.GetTransform().PartOfUi()) UiRevision::Bump();
   routines_.StopAll(behaviour);
   if (!behaviour.wasEnabled_) return;
   behaviour.wasEnabled_ = false;
@@ -186,7 +191,7 @@ void World::Deactivate(Behaviour& behaviour) {
 void World::SetEnabled(Behaviour& behaviour, bool enabled) {
   if (behaviour.enabled_ == enabled) return;
   behaviour.enabled_ = enabled;
-  UiRevision::Bump();
+  if (behaviour.GetTransform().PartOfUi()) UiRevision::Bump();
   if (!behaviour.awoken_ || !behaviour.GetGameObject().ActiveInHierarchy()) return;
   if (enabled) {
     Activate(behaviour);
@@ -203,7 +208,7 @@ void World::SetActive(GameObject& object, bool active) {
 }
 
 void World::RefreshActiveInHierarchy(GameObject& root) {
-  UiRevision::Bump();
+  if (root.GetTransform().TouchesUi()) UiRevision::Bump();
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   std::vector<Ref<GameObject>> changed;
@@ -239,6 +244,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
                parent->GetName());
     return;
   }
+  const bool fromUi = transform.TouchesUi();
   const Vector3 position = transform.Position();
   const Quaternion rotation = transform.Rotation();
   const Vector3 scale = transform.LossyScale();
@@ -268,7 +274,7 @@ void World::SetParent(Transform& transform, Transform* parent, bool worldPositio
                              ratio(scale.z, parentScale.z)};
     transform.Invalidate();
   }
-  UiRevision::BumpStructure();
+  if (fromUi || (parent && parent->PartOfUi())) UiRevision::BumpStructure();
   RefreshActiveInHierarchy(object);
 }
 
@@ -332,7 +338,7 @@ void World::ProcessDestroys(double gameTime) {
 }
 
 void World::DestroyGameObject(GameObject& object) {
-  const StructureChange change;
+  const StructureChange change(object.GetTransform().TouchesUi());
   if (object.destroying_) return;
   const Ref<GameObject> alive = &object;
   std::vector<GameObject*> subtree;
@@ -378,7 +384,7 @@ void World::DestroyGameObject(GameObject& object) {
 }
 
 void World::DestroyComponent(Component& component) {
-  const StructureChange change;
+  const StructureChange change(component.GetTransform().PartOfUi());
   if (dynamic_cast<Transform*>(&component)) {
     throw std::logic_error(
         "Destroying the transform component is not permitted. Destroy the game object instead.");

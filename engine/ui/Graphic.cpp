@@ -1,6 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UiRevision.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,6 +14,14 @@ void Graphic::Awake() {
 
 RectTransform& Graphic::GetRectTransform() const {
   return RectTransform::Ensure(GetGameObject());
+}
+
+// A size fitter beside the graphic or a layout group above it.
+void Graphic::PreferredSizeChanged() {
+  const Transform* parent = GetTransform().GetParent();
+  if (GetComponent<ContentSizeFitter>() ||
+      (parent && parent->GetGameObject().GetComponent<LayoutGroup>()))
+    UiRevision::Bump();
 }
 
 void Graphic::Paint(UiPainter& painter, float groupAlpha) {

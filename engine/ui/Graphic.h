@@ -27,6 +27,9 @@ class Graphic : public Behaviour {
 
  protected:
   explicit Graphic(Color color = Color::White()) : color_(color) {}
+  // Counts a change of the preferred size where a layout reads it; the painter reads the rest
+  // when it draws.
+  void PreferredSizeChanged();
   virtual void OnPaint(UiPainter& painter, const ScreenQuad& quad, Color color) = 0;
 
  private:

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/UiRevision.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ class Image final : public Graphic {
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
-    UiRevision::Bump();
+    PreferredSizeChanged();
   }
   Type GetType() const { return type_; }
   void SetType(Type type) { type_ = type; }

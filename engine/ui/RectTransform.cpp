@@ -31,6 +31,8 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
 const RectTransform::Links& RectTransform::Linked() const {
   const std::uint64_t now = UiRevision::Structure();
   if (links_.structure == now) return links_;
+  // From here on, changes around the rectangle are counted, so what is looked up stays true.
+  GetTransform().uiElement_ = true;
   const Canvas* canvas = GetComponent<Canvas>();
   links_.drivingCanvas = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
   const Transform* parent = GetTransform().GetParent();
@@ -96,7 +98,7 @@ void RectTransform::Sync() {
   if (syncedAt_ == UiRevision::Current()) return;
   if (const Canvas* canvas = DrivingCanvas()) {
     // The root's placement depends on the scale of whatever holds it.
-    for (Transform* t = &GetTransform(); t; t = t->GetParent()) t->uiElement_ = true;
+    for (Transform* t = &GetTransform(); t; t = t->GetParent()) t->uiElement_ = t->uiHolder_ = true;
     canvas->PlaceRoot();
     syncedAt_ = UiRevision::Current();
     return;
@@ -116,6 +118,7 @@ void RectTransform::Sync() {
 void RectTransform::Place() {
   Transform& transform = GetTransform();
   transform.uiElement_ = true;
+  transform.uiLaidOut_ = PlacedByLayout();
   const Vector2 reference = ReferencePoint();
   const Vector2 local = reference + anchoredPosition_;
   transform.PlaceForUi({local.x, local.y, transform.LocalPosition().z});
@@ -125,8 +128,16 @@ void RectTransform::Place() {
   placedParent_ = transform.GetParent();
 }
 
+void RectTransform::TakeInMove() {
+  if (!placed_ || DrivingCanvas()) return;
+  const Vector2 local = XY(GetTransform().LocalPosition());
+  if (local == placedLocal_) return;
+  anchoredPosition_ = local - placedReference_;
+  Place();
+}
+
 void RectTransform::Refresh() {
-  if (syncedAt_ == UiRevision::Current()) return;
+  if (syncedAt_ == UiRevision::Current()) return TakeInMove();
   std::vector<RectTransform*> chain{this};
   while (RectTransform* parent = chain.back()->Linked().parent) chain.push_back(parent);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();

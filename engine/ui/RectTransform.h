@@ -102,6 +102,9 @@ class RectTransform final : public Component {
   Vector2 ReferencePoint() const;
   // Takes in an outside move of the transform, then writes the local position from the anchors.
   void Sync();
+  // Takes in a move made from outside since the last placement. Such a move is counted only
+  // where a layout or a canvas depends on it, so it is taken in when the rectangle is next used.
+  void TakeInMove();
   void Place();
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -10,7 +10,7 @@ namespace engine {
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  UiRevision::Bump();
+  PreferredSizeChanged();
 }
 
 // About half an em a character and 1.2 em a line, for proportional fonts.

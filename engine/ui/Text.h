@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/UiRevision.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -13,17 +12,17 @@ class Text final : public Graphic {
   Text() : Graphic(Color::FromBytes(50, 50, 50)) {}
 
   const std::string& GetText() const { return text_; }
-  // Counted as a UI change only when the text differs, so a label set every frame stays clean.
+  // Counted only when the text differs, so a label set every frame stays clean.
   void SetText(std::string text);
   float FontSize() const { return style_.fontSize; }
   void SetFontSize(float size) {
     style_.fontSize = size;
-    UiRevision::Bump();
+    PreferredSizeChanged();
   }
   FontStyle GetFontStyle() const { return style_.fontStyle; }
   void SetFontStyle(FontStyle style) {
     style_.fontStyle = style;
-    UiRevision::Bump();
+    PreferredSizeChanged();
   }
   TextAnchor Alignment() const { return style_.alignment; }
   void SetAlignment(TextAnchor alignment) { style_.alignment = alignment; }

@@ -33,8 +33,10 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) == canvases_.end())
-    canvases_.emplace_back(&canvas);
+  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(&canvas)) != canvases_.end())
+    return;
+  canvases_.emplace_back(&canvas);
+  UiRevision::BumpStructure();
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() {
@@ -56,8 +58,10 @@ void UiSystem::Refresh() {
   for (Canvas* canvas : RootCanvases()) {
     RectTransform& root = canvas->GetRectTransform();
     root.RefreshTree();
+    // A layout that changed nothing leaves every rectangle in step already.
+    const std::uint64_t laidOutFrom = UiRevision::Current();
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
-    root.RefreshTree();
+    if (UiRevision::Current() != laidOutFrom) root.RefreshTree();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Application.h"
+#include "engine/scene/UiRevision.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -100,6 +101,55 @@ TEST_F(IncrementalUiTest, EachKindOfChangeLaysOutAgainOnTheNextFrame) {
   }
 }
 
+// Spawning, moving and destroying the game's world, however often, leaves the UI as it is.
+TEST_F(IncrementalUiTest, ChangesAwayFromTheUiDoNotCount) {
+  GameObject* world = GameObject::Create("World");
+  auto* actor = world->AddComponent<testing_support::HookRecorder>(journal);
+  GameObject* piece = GameObject::Create("Piece");
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  const int passes = group->passes;
+  piece->GetTransform().SetParent(&world->GetTransform());
+  piece->AddComponent<testing_support::HookRecorder>(journal);
+  piece->GetTransform().SetAsFirstSibling();
+  world->GetTransform().Translate({5, 0, 0});
+  world->GetTransform().SetLocalScale({2, 2, 2});
+  actor->SetEnabled(false);
+  world->SetActive(false);
+  world->SetActive(true);
+  Destroy(piece);
+  Frames(2);
+  EXPECT_EQ(UiRevision::Current(), revision);
+  EXPECT_EQ(group->passes, passes);
+}
+
+// A rectangle placed freely takes in a move of its transform when next used; only the poses a
+// layout group or a canvas depends on lay the UI out again.
+TEST_F(IncrementalUiTest, PosesCountOnlyWhereALayoutOrACanvasDependsOnThem) {
+  RectTransform& free = MakeRect("Free", canvas->GetGameObject(), {0, 0}, {0, 0}, {40, 40});
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  free.GetTransform().Translate({30, 20, 0});
+  free.GetTransform().SetLocalScale({2, 2, 1});
+  free.GetTransform().Rotate({0, 0, 90});
+  EXPECT_EQ(UiRevision::Current(), revision);
+  EXPECT_EQ(free.AnchoredPosition(), (Vector2{30, 20}));
+  free.SetSizeDelta({60, 60});
+  EXPECT_EQ(free.AnchoredPosition(), (Vector2{30, 20}));
+  EXPECT_FLOAT_EQ(free.GetTransform().Position().x, 30);
+  EXPECT_FLOAT_EQ(free.GetTransform().Position().y, 20);
+
+  // A canvas held by a world object is put back on the screen when its holder moves.
+  GameObject* holder = GameObject::Create("Holder");
+  Canvas* held = MakeCanvas("Held");
+  held->GetTransform().SetParent(&holder->GetTransform(), false);
+  Frames(1);
+  holder->GetTransform().Translate({100, 0, 0});
+  holder->GetTransform().SetLocalScale({3, 3, 3});
+  Frames(1);
+  EXPECT_EQ(Corner(held->GetRectTransform(), 2), (Vector2{540, 960}));
+}
+
 TEST_F(IncrementalUiTest, ATextChangeRefitsItsLabel) {
   auto& label = MakeRect("Label", canvas->GetGameObject());
   auto* text = label.GetGameObject().AddComponent<Text>();
@@ -111,6 +161,27 @@ TEST_F(IncrementalUiTest, ATextChangeRefitsItsLabel) {
   text->SetText("abcdefgh");
   Frames(1);
   EXPECT_GT(label.GetRect().width, shortWidth);
+}
+
+// The painter reads a label's text when it draws: only a fitter or a layout group makes a new
+// text a layout change.
+TEST_F(IncrementalUiTest, ATextChangeCountsOnlyWhereALayoutReadsItsSize) {
+  auto* loose = MakeRect("Loose", canvas->GetGameObject()).GetGameObject().AddComponent<Text>();
+  auto* listed = first->GetGameObject().AddComponent<Text>();
+  Frames(1);
+  const std::uint64_t revision = UiRevision::Current();
+  loose->SetText("12345");
+  loose->SetFontSize(40);
+  EXPECT_EQ(UiRevision::Current(), revision);
+  const int passes = group->passes;
+  listed->SetText("in a group");
+  Frames(1);
+  EXPECT_GT(group->passes, passes);
+  ui_test::RecordingPainter painter;
+  UiSystem::Current().Paint(painter);
+  std::vector<std::string> texts;
+  for (const auto& call : painter.calls) texts.push_back(call.text);
+  EXPECT_THAT(texts, testing::UnorderedElementsAre("12345", "in a group"));
 }
 
 TEST_F(IncrementalUiTest, ScreenChangesResizeTheCanvasAtOnce) {
