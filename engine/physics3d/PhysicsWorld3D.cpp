@@ -66,7 +66,7 @@ PhysicsWorld3D::PhysicsWorld3D()
   world_->setGravity({0, -9.81f, 0});
   // Bounds follow awake bodies only; a resting static body keeps its own. Pairs are looked for
   // once a step among all moved bodies, not once for each body moved.
-  dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxes_);
+  TriggerOverlap::Register(dispatcher_, configuration_, overlaps_);
   world_->setForceUpdateAllAabbs(false);
   broadphase_.m_deferedcollide = true;
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);

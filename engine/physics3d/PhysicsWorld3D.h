@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactBook.h"
 #include "engine/physics3d/Collision.h"
-#include "engine/physics3d/TriggerBoxes.h"
+#include "engine/physics3d/TriggerOverlap.h"
 
 namespace engine {
 
@@ -55,7 +55,7 @@ class PhysicsWorld3D {
   static btDefaultCollisionConstructionInfo Pools();
 
   btDefaultCollisionConfiguration configuration_{Pools()};
-  TriggerBoxes::CreateFunc boxes_;
+  std::vector<std::unique_ptr<TriggerOverlap::CreateFunc>> overlaps_;
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

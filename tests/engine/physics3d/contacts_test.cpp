@@ -141,25 +141,37 @@ TEST_F(Physics3DTest, AStaticColliderCarriedByItsParentIsMetWhereItIsNow) {
   EXPECT_LT(missed->GetTransform().Position().y, -1) << "where the piece was is empty";
 }
 
-// A trigger box meets another box as the boxes themselves lie, not as their bounds do.
-TEST_F(Physics3DTest, TriggerBoxesMeetWhereTheBoxesTouch) {
+// A trigger meets a box as the shapes themselves lie, not as their bounds do.
+TEST_F(Physics3DTest, TriggersMeetABoxWhereTheShapesTouch) {
   Physics::SetGravity({0, 0, 0});
   const struct {
+    bool sphere;  // else a unit box, turned about z
     Vector3 at;
-    float turnedDegrees;  // about z
+    float turnedDegrees;
     bool meets;
     const char* why;
   } cases[] = {
-      {{0.9f, 0, 0}, 0, true, "overlapping"},
-      {{1.005f, 0, 0}, 0, true, "within the touch distance"},
-      {{1.1f, 0, 0}, 0, false, "a gap between them"},
-      {{0.9f, 0.9f, 0}, 45, false, "bounds overlap, the turned box's face keeps clear"},
-      {{0.75f, 0.75f, 0}, 45, true, "the turned box's face cuts the corner"},
+      {false, {0.9f, 0, 0}, 0, true, "overlapping"},
+      {false, {1.005f, 0, 0}, 0, true, "within the touch distance"},
+      {false, {1.1f, 0, 0}, 0, false, "a gap between them"},
+      {false, {0.9f, 0.9f, 0}, 45, false, "bounds overlap, the turned box's face keeps clear"},
+      {false, {0.75f, 0.75f, 0}, 45, true, "the turned box's face cuts the corner"},
+      {true, {0.9f, 0, 0}, 0, true, "a sphere over a face"},
+      {true, {1.005f, 0, 0}, 0, true, "a sphere within the touch distance"},
+      {true, {0.9f, 0.9f, 0}, 0, false, "bounds overlap, the sphere keeps clear of the edge"},
+      {true, {0.85f, 0.85f, 0}, 0, true, "a sphere over the edge"},
   };
   for (const auto& c : cases) {
     GameObject* zone = Box("Zone", {}, {1, 1, 1}, true);
-    GameObject* mover = Box("Mover", c.at, {1, 1, 1}, true);
+    GameObject* mover = GameObject::Create("Mover");
+    mover->GetTransform().SetPosition(c.at);
     mover->GetTransform().SetEulerAngles({0, 0, c.turnedDegrees});
+    if (c.sphere) {
+      mover->AddComponent<SphereCollider>()->SetRadius(0.5f);
+      mover->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    } else {
+      mover->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    }
     mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
     mover->AddComponent<ContactJournal3D>(journal);
     Frames(2);

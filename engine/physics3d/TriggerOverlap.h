@@ -1,21 +1,24 @@
 #pragma once
 
-#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 // Points closer than this count as touching, like a contact offset.
 inline constexpr float kTouchDistance = 0.01f;
 
-// Box against box when either is a trigger. A trigger only asks whether the two meet, so a
-// separating-axis test stands in for Bullet's contact clipping, which costs several times more;
-// a meeting leaves one point in the pair's manifold. Pairs of solid boxes keep Bullet's own.
-class TriggerBoxes : public btActivatingCollisionAlgorithm {
+// Box against box, or sphere against box, when either is a trigger. A trigger only asks whether
+// the two meet, so a direct test stands in for Bullet's contact clipping or GJK, which cost
+// several times more; a meeting leaves one point in the pair's manifold. Solid pairs keep the
+// algorithm Bullet would have chosen.
+class TriggerOverlap : public btActivatingCollisionAlgorithm {
  public:
-  TriggerBoxes(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
-               const btCollisionObjectWrapper* b);
-  ~TriggerBoxes() override;
+  TriggerOverlap(const btCollisionAlgorithmConstructionInfo& info,
+                 const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b);
+  ~TriggerOverlap() override;
 
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override;
@@ -28,11 +31,16 @@ class TriggerBoxes : public btActivatingCollisionAlgorithm {
   }
 
   struct CreateFunc : btCollisionAlgorithmCreateFunc {
+    explicit CreateFunc(btCollisionAlgorithmCreateFunc* solidPairs) : solid(solidPairs) {}
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override;
-    btBoxBoxCollisionAlgorithm::CreateFunc solid;
+    btCollisionAlgorithmCreateFunc* solid;
   };
+
+  // Takes over box-box and sphere-box pairs from the configuration's algorithms.
+  static void Register(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration,
+                       std::vector<std::unique_ptr<CreateFunc>>& funcs);
 
  private:
   btPersistentManifold* manifold_ = nullptr;
