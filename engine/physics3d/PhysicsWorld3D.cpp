@@ -64,9 +64,9 @@ PhysicsWorld3D::PhysicsWorld3D()
     : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
                                                        &configuration_)) {
   world_->setGravity({0, -9.81f, 0});
+  TriggerOverlap::Register(dispatcher_, configuration_, overlaps_);
   // Bounds follow awake bodies only; a resting static body keeps its own. Pairs are looked for
   // once a step among all moved bodies, not once for each body moved.
-  TriggerOverlap::Register(dispatcher_, configuration_, overlaps_);
   world_->setForceUpdateAllAabbs(false);
   broadphase_.m_deferedcollide = true;
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);

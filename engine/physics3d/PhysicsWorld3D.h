@@ -50,10 +50,9 @@ class PhysicsWorld3D {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
   std::vector<ContactBook<ContactHooks3D>::Touch> Touches();
-
-  PairFilter pairFilter_;
   static btDefaultCollisionConstructionInfo Pools();
 
+  PairFilter pairFilter_;
   btDefaultCollisionConfiguration configuration_{Pools()};
   std::vector<std::unique_ptr<TriggerOverlap::CreateFunc>> overlaps_;
   btCollisionDispatcher dispatcher_{&configuration_};

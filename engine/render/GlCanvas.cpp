@@ -136,20 +136,10 @@ bool GlCanvas::Build() {
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   constexpr GLsizei kStride = sizeof(Vertex);
-  // NOLINTBEGIN: GL takes attribute offsets as pointers
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, bounds)));
-  // NOLINTEND
+  GlVertexInput(0, 3, GL_FLOAT, kStride, offsetof(Vertex, x));
+  GlVertexInput(1, 2, GL_FLOAT, kStride, offsetof(Vertex, u));
+  GlVertexInput(2, 4, GL_UNSIGNED_BYTE, kStride, offsetof(Vertex, color));
+  GlVertexInput(3, 4, GL_FLOAT, kStride, offsetof(Vertex, bounds));
   glBindVertexArray(0);
   return true;
 }

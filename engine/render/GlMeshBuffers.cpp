@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -60,11 +61,8 @@ void GlMeshBuffers::Upload(const Mesh& mesh, Entry& entry) {
                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   constexpr GLsizei kStride = 2 * sizeof(Vector3);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(sizeof(Vector3)));  // NOLINT: GL's offset
+  GlVertexInput(0, 3, GL_FLOAT, kStride, 0);
+  GlVertexInput(1, 3, GL_FLOAT, kStride, sizeof(Vector3));
   entry.indexCount = static_cast<int>(indices.size());
   entry.revision = mesh.Revision();
 }

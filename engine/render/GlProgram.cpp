@@ -58,4 +58,10 @@ unsigned LinkGlProgram(const char* name, const char* vertexSource, const char* f
   return program;
 }
 
+void GlVertexInput(unsigned index, int count, unsigned type, int stride, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT: GL's offset
+}
+
 }  // namespace engine
