@@ -19,7 +19,7 @@ struct ApplicationInfo {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   // Run files replay only on the version that recorded them: a change to what a match
   // simulates gives the app a new version.
-  std::string version = "2.5.1";
+  std::string version = "2.5.2";
   std::string productName = "Tolvane";
   std::string identifier = "com.tolvane.hub";
   std::filesystem::path persistentDataPath;

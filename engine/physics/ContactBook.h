@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +14,13 @@
 namespace engine {
 
 enum class ContactPhase { Enter, Stay, Exit };
+
+// A contact hook, and its bit for a class that leaves it alone.
+template <typename Argument>
+struct ContactHook {
+  void (Behaviour::*call)(Argument);
+  Behaviour::Hook hook;
+};
 
 // Turns the touches found after each physics step into enter, stay and exit hooks. Hooks run
 // after the step through weak references, so they may destroy or deactivate anything; a
@@ -36,57 +42,67 @@ class ContactBook {
     CollisionType seenByB;  // its collider is a
   };
 
-  void Dispatch(const std::vector<Touch>& touches) {
-    std::unordered_map<Key, Touching, KeyHash> now(touches.size());
-    std::vector<Event> events;
-    for (const Touch& touch : touches) {
-      const Key key = KeyOf(*touch.a, *touch.b);
-      if (auto found = now.find(key); found != now.end()) {
-        Merge(found->second, touch);
-        continue;
+  // Hooks run in the order of the colliders' ids, not the order the physics found the touches
+  // in, so that they run alike however the bodies underneath are paired.
+  void Dispatch(std::vector<Touch> touches) {
+    std::swap(before_, touching_);
+    Gather(touches);
+    phases_.clear();
+    ended_.clear();
+    std::size_t old = 0;
+    for (const Touching& now : touching_) {
+      for (; old < before_.size() && before_[old].key < now.key; ++old) {
+        if (Takes(before_[old])) ended_.push_back(old);
       }
-      now.emplace(key, Touching{touch.a, touch.b, touch.trigger, touch.seenByA, touch.seenByB});
-      events.push_back({touching_.count(key) ? ContactPhase::Stay : ContactPhase::Enter, key});
+      const bool stays = old < before_.size() && before_[old].key == now.key;
+      phases_.push_back(stays ? ContactPhase::Stay : ContactPhase::Enter);
+      if (stays) ++old;
     }
-    std::vector<std::pair<Key, Touching>> ended;
-    for (auto& [key, old] : touching_) {
-      if (!now.count(key) && Takes(old)) ended.emplace_back(key, std::move(old));
+    for (; old < before_.size(); ++old) {
+      if (Takes(before_[old])) ended_.push_back(old);
     }
-    // Hash order is not creation order; exits go in key order so replays match.
-    std::sort(ended.begin(), ended.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
-    touching_ = std::move(now);
-    for (const Event& event : events) {
-      if (auto found = touching_.find(event.key); found != touching_.end())
-        Run(event.phase, found->second);
-    }
-    for (auto& [key, old] : ended) {
-      old.seenByA.contacts.clear();
-      old.seenByB.contacts.clear();
-      Run(ContactPhase::Exit, old);
+    for (std::size_t i = 0; i < touching_.size(); ++i) Run(phases_[i], touching_[i]);
+    for (std::size_t index : ended_) {
+      Touching& gone = before_[index];
+      gone.seenByA.contacts.clear();
+      gone.seenByB.contacts.clear();
+      Run(ContactPhase::Exit, gone);
     }
   }
 
  private:
   using Key = std::pair<int, int>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(key.first) << 32) ^
-                                        static_cast<std::uint32_t>(key.second));
-    }
-  };
   struct Touching {
+    Key key;
     Ref<ColliderType> a, b;
     bool trigger;
     CollisionType seenByA, seenByB;
   };
-  struct Event {
-    ContactPhase phase;
-    Key key;
-  };
 
   static Key KeyOf(const ColliderType& a, const ColliderType& b) {
     return std::minmax(a.GetInstanceID(), b.GetInstanceID());
+  }
+  // This step's touches into touching_, one per pair of colliders, in key order, each with the
+  // collider of the lower id first.
+  void Gather(std::vector<Touch>& touches) {
+    order_.clear();
+    for (std::size_t i = 0; i < touches.size(); ++i)
+      order_.emplace_back(KeyOf(*touches[i].a, *touches[i].b), i);
+    std::sort(order_.begin(), order_.end());
+    touching_.clear();
+    for (const auto& [key, index] : order_) {
+      Touch& touch = touches[index];
+      if (!touching_.empty() && touching_.back().key == key) {
+        Merge(touching_.back(), touch);
+        continue;
+      }
+      if (touch.a->GetInstanceID() != key.first) {
+        std::swap(touch.a, touch.b);
+        std::swap(touch.seenByA, touch.seenByB);
+      }
+      touching_.push_back({key, touch.a, touch.b, touch.trigger, std::move(touch.seenByA),
+                           std::move(touch.seenByB)});
+    }
   }
   static void Merge(Touching& into, const Touch& touch) {
     const bool same = into.a.Get() == touch.a;
@@ -112,7 +128,10 @@ class ContactBook {
   void Notify(ContactPhase phase, const Touching& touching, ColliderType& self, ColliderType& other,
               const CollisionType& seen) {
     const Ref<ColliderType> otherRef = &other;
-    CollectReceivers(self);
+    // Chosen outside the call: in sanitised builds GCC 12 misreads the phase inside it.
+    const auto triggerHook = Traits::triggerHooks[static_cast<int>(phase)];
+    const auto collisionHook = Traits::collisionHooks[static_cast<int>(phase)];
+    CollectReceivers(self, touching.trigger ? triggerHook.hook : collisionHook.hook);
     for (const Ref<Behaviour>& receiver : receivers_) {
       if (!Takes(touching)) return;
       Behaviour* behaviour = receiver.Get();
@@ -121,27 +140,25 @@ class ContactBook {
         return fmt::format("{}.{}", behaviour->GetName(),
                            Traits::HookName(phase, touching.trigger));
       };
-      // Chosen outside the call: in sanitised builds GCC 12 misreads the phase inside it.
-      const auto triggerHook = Traits::triggerHooks[static_cast<int>(phase)];
-      const auto collisionHook = Traits::collisionHooks[static_cast<int>(phase)];
       Guard(where, [&] {
         if (touching.trigger) {
-          (behaviour->*triggerHook)(*otherRef);
+          (behaviour->*triggerHook.call)(*otherRef);
         } else {
-          (behaviour->*collisionHook)(seen);
+          (behaviour->*collisionHook.call)(seen);
         }
       });
     }
   }
 
-  // The collider's object, then its body's object when that is another one. Kept in one buffer:
-  // hooks cannot reach the book, so no notice starts inside another.
-  void CollectReceivers(const ColliderType& collider) {
+  // The collider's object, then its body's object when that is another one, without the
+  // behaviours known to leave the hook alone. Kept in one buffer: hooks cannot reach the book,
+  // so no notice starts inside another.
+  void CollectReceivers(const ColliderType& collider, Behaviour::Hook hook) {
     receivers_.clear();
     auto add = [&](const GameObject& object) {
       for (const auto& component : object.Components()) {
-        if (auto* behaviour = ComponentType::As<Behaviour>(component.get()))
-          receivers_.emplace_back(behaviour);
+        auto* behaviour = ComponentType::As<Behaviour>(component.get());
+        if (behaviour && !behaviour->LeavesAlone(hook)) receivers_.emplace_back(behaviour);
       }
     };
     add(collider.GetGameObject());
@@ -149,7 +166,11 @@ class ContactBook {
     if (body && body != &collider.GetGameObject()) add(*body);
   }
 
-  std::unordered_map<Key, Touching, KeyHash> touching_;
+  // Kept from step to step: this step's touches, the last step's, and what to run on them.
+  std::vector<Touching> touching_, before_;
+  std::vector<std::pair<Key, std::size_t>> order_;
+  std::vector<ContactPhase> phases_;
+  std::vector<std::size_t> ended_;
   std::vector<Ref<Behaviour>> receivers_;
 };
 

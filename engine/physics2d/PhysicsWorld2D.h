@@ -17,10 +17,14 @@ class Collider2D;
 struct ContactHooks2D {
   using ColliderType = Collider2D;
   using CollisionType = Collision2D;
-  static constexpr void (Behaviour::*triggerHooks[])(Collider2D&) = {
-      &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
-  static constexpr void (Behaviour::*collisionHooks[])(const Collision2D&) = {
-      &Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D, &Behaviour::OnCollisionExit2D};
+  static constexpr ContactHook<Collider2D&> triggerHooks[] = {
+      {&Behaviour::OnTriggerEnter2D, Behaviour::kTriggerEnter2D},
+      {&Behaviour::OnTriggerStay2D, Behaviour::kTriggerStay2D},
+      {&Behaviour::OnTriggerExit2D, Behaviour::kTriggerExit2D}};
+  static constexpr ContactHook<const Collision2D&> collisionHooks[] = {
+      {&Behaviour::OnCollisionEnter2D, Behaviour::kCollisionEnter2D},
+      {&Behaviour::OnCollisionStay2D, Behaviour::kCollisionStay2D},
+      {&Behaviour::OnCollisionExit2D, Behaviour::kCollisionExit2D}};
   static const char* HookName(ContactPhase phase, bool trigger);
   static const GameObject* BodyObject(const Collider2D& collider);
   static bool Simulated(const Collider2D& collider);

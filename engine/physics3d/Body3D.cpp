@@ -32,22 +32,20 @@ struct Filter {
   int group, mask;
 };
 
-Filter FilterOf(BodyKind3D kind, bool ownedByRigidbody) {
+Filter FilterOf(BodyKind3D kind, bool ownedByRigidbody, bool trigger) {
   using Proxy = btBroadphaseProxy;
   const int all = Proxy::AllFilter;
+  if (trigger && ownedByRigidbody) return {Proxy::DefaultFilter, all};
+  if (trigger) return {Proxy::SensorTrigger, all ^ Proxy::StaticFilter ^ Proxy::SensorTrigger};
   switch (kind) {
-    case BodyKind3D::Dynamic:
-      return {Proxy::DefaultFilter, all};
     case BodyKind3D::Kinematic:
       return {Proxy::KinematicFilter, all ^ Proxy::StaticFilter};
     case BodyKind3D::Static:
       return {Proxy::StaticFilter,
               all ^ Proxy::StaticFilter ^ Proxy::KinematicFilter ^ Proxy::SensorTrigger};
-    case BodyKind3D::Trigger:
-      if (ownedByRigidbody) return {Proxy::DefaultFilter, all};
-      return {Proxy::SensorTrigger, all ^ Proxy::StaticFilter ^ Proxy::SensorTrigger};
+    default:
+      return {Proxy::DefaultFilter, all};
   }
-  return {Proxy::DefaultFilter, all};
 }
 
 }  // namespace
@@ -57,7 +55,8 @@ Body3D::Body3D(PhysicsWorld3D& world, Transform& transform, Rigidbody* rigidbody
       transform_(transform),
       rigidbody_(rigidbody),
       kind_(kind),
-      empty_(std::make_unique<btEmptyShape>()) {
+      empty_(std::make_unique<btEmptyShape>()),
+      scale_(transform.LossyScale()) {
   body_ = std::make_unique<btRigidBody>(0, nullptr, empty_.get());
   body_->setUserPointer(this);
   body_->setWorldTransform(PoseOf(transform));
@@ -77,16 +76,33 @@ void Body3D::Remember() {
   rotation_ = transform_.Rotation();
 }
 
-btTransform Body3D::LocalPose(const Collider& collider) const {
-  const Transform& own = collider.GetTransform();
-  const Vector3 center = own.TransformPoint(collider.ShapeCenter());
+// Where the part's shape sits in the body, and the transforms that put it there.
+void Body3D::Place(Part& part) const {
+  const Transform& own = part.collider->GetTransform();
+  const Vector3 center = own.TransformPoint(part.collider->ShapeCenter());
   const Quaternion inverse = Quaternion::Inverse(transform_.Rotation());
-  return btTransform(ToBullet(inverse * own.Rotation()),
-                     ToBullet(inverse * (center - transform_.Position())));
+  part.pose = btTransform(ToBullet(inverse * own.Rotation()),
+                          ToBullet(inverse * (center - transform_.Position())));
+  part.links.clear();
+  for (const Transform* at = &own; at && at != &transform_; at = at->GetParent())
+    part.links.push_back({at, at->LocalPosition(), at->LocalRotation(), at->LocalScale()});
+}
+
+// With the body's own scale unchanged, a part is where it was placed while every transform
+// between it and the body is.
+bool Body3D::Unmoved(const Part& part) const {
+  const Transform* at = &part.collider->GetTransform();
+  for (const Link& link : part.links) {
+    if (at != link.transform || at->LocalPosition() != link.position ||
+        at->LocalRotation() != link.rotation || at->LocalScale() != link.scale)
+      return false;
+    at = at->GetParent();
+  }
+  return at == &transform_;
 }
 
 bool Body3D::Add(Collider& collider) {
-  if (collider.IsConcave() && kind_ == BodyKind3D::Dynamic) {
+  if (collider.IsConcave() && kind_ == BodyKind3D::Dynamic && !collider.IsTrigger()) {
     Log::Error("{}: a mesh collider cannot move with a dynamic rigidbody; make it kinematic",
                collider.GetName());
     return false;
@@ -94,14 +110,20 @@ bool Body3D::Add(Collider& collider) {
   const Vector3 scale = collider.GetTransform().LossyScale();
   ColliderShape shape = collider.MakeShape(scale);
   if (!shape.shape) return false;
-  parts_.push_back({&collider, std::move(shape), scale});
+  parts_.push_back({&collider, std::move(shape), scale, btTransform::getIdentity(), {}});
   Rebuild();
   return true;
 }
 
 void Body3D::Remove(Collider& collider) {
-  std::erase_if(parts_, [&](const Part& part) { return part.collider == &collider; });
-  Rebuild();
+  if (std::erase_if(parts_, [&](const Part& part) { return part.collider == &collider; }))
+    Rebuild();
+}
+
+std::vector<Collider*> Body3D::Colliders() const {
+  std::vector<Collider*> colliders;
+  for (const Part& part : parts_) colliders.push_back(part.collider);
+  return colliders;
 }
 
 Collider* Body3D::PartAt(int index) const {
@@ -139,39 +161,44 @@ void Body3D::Rebuild() {
   if (inWorld_) bullet.removeRigidBody(body_.get());
   inWorld_ = false;
   compound_.reset();
+  for (Part& part : parts_) Place(part);
+  triggers_ = !parts_.empty() && parts_.front().collider->IsTrigger();
   btCollisionShape* shape = empty_.get();
-  const bool single =
-      parts_.size() == 1 && LocalPose(*parts_[0].collider) == btTransform::getIdentity();
+  const bool single = parts_.size() == 1 && parts_[0].pose == btTransform::getIdentity();
   if (single) {
     shape = parts_[0].shape.shape.get();
   } else if (!parts_.empty()) {
     compound_ = std::make_unique<btCompoundShape>();
-    for (const Part& part : parts_)
-      compound_->addChildShape(LocalPose(*part.collider), part.shape.shape.get());
+    for (const Part& part : parts_) compound_->addChildShape(part.pose, part.shape.shape.get());
     shape = compound_.get();
   }
   body_->setCollisionShape(shape);
 
   const bool dynamic = kind_ == BodyKind3D::Dynamic;
+  // Triggers weigh nothing: the body turns as if it had no colliders.
+  const bool solid = !parts_.empty() && !triggers_;
   btVector3 inertia(0, 0, 0);
-  if (dynamic && !parts_.empty()) shape->calculateLocalInertia(mass_, inertia);
+  if (dynamic && solid) shape->calculateLocalInertia(mass_, inertia);
   body_->setMassProps(dynamic ? mass_ : 0, inertia);
+  // Gyroscopic torque comes from inertia, which a body without solid colliders lacks.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const int bodyFlags = body_->getFlags() & ~gyroscopic;
+  body_->setFlags(dynamic && solid ? bodyFlags | gyroscopic : bodyFlags);
   body_->updateInertiaTensor();
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  // A trigger only reports overlaps: it is placed where its transform is, like a static body,
-  // and Bullet spends no velocity on it.
+  // A trigger body placed where its transform is gets no velocity from Bullet.
   if (kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger)
     flags |= btCollisionObject::CF_STATIC_OBJECT;
   if (kind_ == BodyKind3D::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-  if (kind_ == BodyKind3D::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
   // A static body sleeps: the step leaves its bounds alone, and a move gives it new ones (Reach).
   body_->forceActivationState(dynamic                       ? ACTIVE_TAG
                               : kind_ == BodyKind3D::Static ? ISLAND_SLEEPING
                                                             : DISABLE_DEACTIVATION);
-  if (dynamic && single) {
+  if (dynamic && single && solid) {
     btVector3 low, high;
     shape->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) / 2;
@@ -182,7 +209,7 @@ void Body3D::Rebuild() {
     body_->setCcdMotionThreshold(0);
   }
   if (!simulated_) return;
-  const Filter filter = FilterOf(kind_, rigidbody_ != nullptr);
+  const Filter filter = FilterOf(kind_, rigidbody_ != nullptr, IsTrigger());
   bullet.addRigidBody(body_.get(), filter.group, filter.mask);
   inWorld_ = true;
   reached_ = false;
@@ -218,21 +245,37 @@ void Body3D::Reach() {
                                   bullet.getDispatcher());
 }
 
-void Body3D::FollowScale() {
+void Body3D::FollowParts() {
+  const Vector3 scale = transform_.LossyScale();
+  const bool rescaled = scale != scale_;
+  scale_ = scale;
   // The old shapes live until Rebuild has handed Bullet the new ones.
   std::vector<ColliderShape> retired;
+  bool moved = false;
   for (Part& part : parts_) {
-    const Vector3 scale = part.collider->GetTransform().LossyScale();
-    if (scale == part.scale) continue;
-    part.scale = scale;
-    ColliderShape shape = part.collider->MakeShape(scale);
-    if (shape.shape) retired.push_back(std::exchange(part.shape, std::move(shape)));
+    if (!rescaled && Unmoved(part)) continue;
+    const Vector3 partScale = part.collider->GetTransform().LossyScale();
+    if (partScale != part.scale) {
+      part.scale = partScale;
+      ColliderShape shape = part.collider->MakeShape(partScale);
+      if (shape.shape) retired.push_back(std::exchange(part.shape, std::move(shape)));
+    }
+    const btTransform placed = part.pose;
+    Place(part);
+    moved = moved || !(part.pose == placed);
   }
-  if (!retired.empty()) Rebuild();
+  if (!retired.empty() || (moved && !compound_)) {
+    Rebuild();
+  } else if (moved) {
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+      compound_->updateChildTransform(static_cast<int>(i), parts_[i].pose, false);
+    compound_->recalculateLocalAabb();
+    if (kind_ == BodyKind3D::Static) Reach();
+  }
 }
 
 void Body3D::FollowTransform() {
-  FollowScale();
+  FollowParts();
   velocityBeforeStep_ = body_->getLinearVelocity();
   if (transform_.Position() == position_ && transform_.Rotation() == rotation_) return;
   if (kind_ != BodyKind3D::Kinematic) {

@@ -28,24 +28,20 @@ void Collider::Attach() {
   if (!IsActiveAndEnabled() || simulated_) return;
   Rigidbody* rigidbody = GetGameObject().GetComponentInParent<Rigidbody>();
   if (rigidbody && !rigidbody->body_) rigidbody = nullptr;
-  if (rigidbody && !isTrigger_) {
-    simulated_ = rigidbody->body_->Add(*this);
+  if (rigidbody) {
+    simulated_ = rigidbody->Join(*this);
     if (simulated_) rigidbody_ = rigidbody;
     return;
   }
   auto& world = Physics3DSystem::Current().WorldOf(GetGameObject().GetScene());
   const BodyKind3D kind = isTrigger_ ? BodyKind3D::Trigger : BodyKind3D::Static;
-  ownBody_ = std::make_unique<Body3D>(world, GetTransform(), rigidbody, kind);
+  ownBody_ = std::make_unique<Body3D>(world, GetTransform(), nullptr, kind);
   simulated_ = ownBody_->Add(*this);
-  if (!simulated_) {
-    ownBody_.reset();
-    return;
-  }
-  rigidbody_ = rigidbody;
+  if (!simulated_) ownBody_.reset();
 }
 
 void Collider::Detach() {
-  if (rigidbody_ && !ownBody_) rigidbody_->body_->Remove(*this);
+  if (rigidbody_) rigidbody_->Leave(*this);
   rigidbody_ = nullptr;
   ownBody_.reset();
   simulated_ = false;

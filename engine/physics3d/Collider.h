@@ -11,9 +11,9 @@ class Body3D;
 class Rigidbody;
 struct ColliderShape;
 
-// Base of the 3D colliders. A solid collider joins the nearest Rigidbody up the hierarchy, or
-// a static body of its own when there is none; a trigger always has a body of its own that
-// follows its transform. Enabled and on an active object, it takes part.
+// Base of the 3D colliders. A collider moves with the nearest Rigidbody up the hierarchy, or
+// has a static body of its own when there is none. Enabled and on an active object, it takes
+// part.
 class Collider : public Behaviour {
  public:
   Collider();

@@ -101,7 +101,7 @@ std::vector<ContactBook<ContactHooks3D>::Touch> PhysicsWorld3D::Touches() {
     const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
     const Body3D& bodyA = BodyOf(manifold.getBody0());
     const Body3D& bodyB = BodyOf(manifold.getBody1());
-    const bool trigger = bodyA.Kind() == BodyKind3D::Trigger || bodyB.Kind() == BodyKind3D::Trigger;
+    const bool trigger = bodyA.IsTrigger() || bodyB.IsTrigger();
     const Vector3 relative = FromBullet(bodyB.VelocityBeforeStep() - bodyA.VelocityBeforeStep());
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold.getContactPoint(j);

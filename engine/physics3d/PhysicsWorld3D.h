@@ -18,10 +18,14 @@ class Collider;
 struct ContactHooks3D {
   using ColliderType = Collider;
   using CollisionType = Collision;
-  static constexpr void (Behaviour::*triggerHooks[])(Collider&) = {
-      &Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit};
-  static constexpr void (Behaviour::*collisionHooks[])(const Collision&) = {
-      &Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit};
+  static constexpr ContactHook<Collider&> triggerHooks[] = {
+      {&Behaviour::OnTriggerEnter, Behaviour::kTriggerEnter},
+      {&Behaviour::OnTriggerStay, Behaviour::kTriggerStay},
+      {&Behaviour::OnTriggerExit, Behaviour::kTriggerExit}};
+  static constexpr ContactHook<const Collision&> collisionHooks[] = {
+      {&Behaviour::OnCollisionEnter, Behaviour::kCollisionEnter},
+      {&Behaviour::OnCollisionStay, Behaviour::kCollisionStay},
+      {&Behaviour::OnCollisionExit, Behaviour::kCollisionExit}};
   static const char* HookName(ContactPhase phase, bool trigger);
   static const GameObject* BodyObject(const Collider& collider);
   static bool Simulated(const Collider& collider);

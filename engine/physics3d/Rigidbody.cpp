@@ -39,6 +39,7 @@ Rigidbody::~Rigidbody() = default;
 void Rigidbody::OnEnable() {
   if (body_) {
     body_->SetSimulated(true);
+    if (triggers_) triggers_->SetSimulated(true);
     return;
   }
   auto& world = Physics3DSystem::Current().WorldOf(GetGameObject().GetScene());
@@ -50,6 +51,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
   if (body_) body_->SetSimulated(false);
+  if (triggers_) triggers_->SetSimulated(false);
 }
 
 void Rigidbody::OnDestroy() {
@@ -58,6 +60,7 @@ void Rigidbody::OnDestroy() {
     if (collider->rigidbody_ == this) attached.push_back(collider);
   }
   for (Collider* collider : attached) collider->Detach();
+  triggers_.reset();
   body_.reset();
   for (Collider* collider : attached) collider->Attach();
 }
@@ -69,6 +72,38 @@ void Rigidbody::AdoptColliders() {
       collider->Rebuild();
     }
   }
+}
+
+// Triggers are one Bullet body, and solid colliders another: Bullet's contact response is
+// per body. Colliders of one rigidbody never meet each other.
+bool Rigidbody::Join(Collider& collider) {
+  if (!collider.IsTrigger()) {
+    if (body_->IsTrigger()) {
+      for (Collider* trigger : body_->Colliders()) {
+        body_->Remove(*trigger);
+        Triggers().Add(*trigger);
+      }
+    }
+    return body_->Add(collider);
+  }
+  if (triggers_ || (!body_->IsEmpty() && !body_->IsTrigger())) return Triggers().Add(collider);
+  return body_->Add(collider);
+}
+
+void Rigidbody::Leave(Collider& collider) {
+  body_->Remove(collider);
+  if (!triggers_) return;
+  triggers_->Remove(collider);
+  if (triggers_->IsEmpty()) triggers_.reset();
+}
+
+Body3D& Rigidbody::Triggers() {
+  if (!triggers_) {
+    auto& world = Physics3DSystem::Current().WorldOf(GetGameObject().GetScene());
+    triggers_ = std::make_unique<Body3D>(world, GetTransform(), this, BodyKind3D::Trigger);
+    if (!body_->IsSimulated()) triggers_->SetSimulated(false);
+  }
+  return *triggers_;
 }
 
 void Rigidbody::Apply() {

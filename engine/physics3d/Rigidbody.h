@@ -28,7 +28,7 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
   return static_cast<RigidbodyConstraints>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
-// A 3D body simulated in its scene's world; the solid colliders on its object and below join
+// A 3D body simulated in its scene's world; the colliders on its object and below move with
 // it. A kinematic body goes where its transform is put, pushing dynamic ones. Disabling it (or
 // its object) takes it out of the simulation, keeping its state. Angular velocity is in radians
 // per second.
@@ -88,9 +88,14 @@ class Rigidbody : public Behaviour {
   void ApplyGravity();
   void ApplyConstraints();
   void AdoptColliders();
+  bool Join(Collider& collider);
+  void Leave(Collider& collider);
+  Body3D& Triggers();
 
   Settings settings_;
   std::unique_ptr<Body3D> body_;
+  // Its triggers while it has solid colliders too; without those they ride on body_ itself.
+  std::unique_ptr<Body3D> triggers_;
 };
 
 }  // namespace engine

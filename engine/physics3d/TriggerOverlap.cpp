@@ -21,11 +21,20 @@ bool IsSphere(const btCollisionObjectWrapper* object) {
 
 // Whether two oriented boxes come within slack of each other: no axis among their faces' normals
 // and the cross products of their edges separates them.
+bool Inside(const btVector3& point, const btVector3& half) {
+  return std::abs(point.x()) <= half.x() && std::abs(point.y()) <= half.y() &&
+         std::abs(point.z()) <= half.z();
+}
+
 bool BoxesMeet(const btVector3& halfA, const btTransform& poseA, const btVector3& halfB,
                const btTransform& poseB, btScalar slack) {
   const btMatrix3x3 toA = poseA.getBasis().transpose();
   const btMatrix3x3 r = toA * poseB.getBasis();  // B's axes in A's frame, as columns
   const btVector3 t = toA * (poseB.getOrigin() - poseA.getOrigin());
+  // A box's centre inside the other: the usual case while a trigger stays.
+  if (Inside(t, halfA)) return true;
+  if (Inside(btVector3(t.dot(r.getColumn(0)), t.dot(r.getColumn(1)), t.dot(r.getColumn(2))), halfB))
+    return true;
   // The small term keeps parallel edges, whose cross product is nearly zero, from separating.
   btMatrix3x3 abs = r.absolute();
   for (int i = 0; i < 3; ++i) abs[i] += btVector3(1e-6f, 1e-6f, 1e-6f);

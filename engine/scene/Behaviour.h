@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,30 +58,51 @@ class Behaviour : public Component {
   }
   bool IsInvoking() const { return HasInvokes(nullptr); }
 
-  // Hooks.
+  // Hooks. Those that run every frame or every step mark themselves when a class leaves them as
+  // they are here, and the engine stops calling them; an override never calls these.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { Idle(kFixedUpdate); }
+  virtual void Update() { Idle(kUpdate); }
+  virtual void LateUpdate() { Idle(kLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { Idle(kTriggerEnter2D); }
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) { Idle(kTriggerStay2D); }
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) { Idle(kTriggerExit2D); }
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) { Idle(kCollisionEnter2D); }
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) { Idle(kCollisionStay2D); }
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { Idle(kCollisionExit2D); }
+  virtual void OnTriggerEnter(Collider& /*other*/) { Idle(kTriggerEnter); }
+  virtual void OnTriggerStay(Collider& /*other*/) { Idle(kTriggerStay); }
+  virtual void OnTriggerExit(Collider& /*other*/) { Idle(kTriggerExit); }
+  virtual void OnCollisionEnter(const Collision& /*collision*/) { Idle(kCollisionEnter); }
+  virtual void OnCollisionStay(const Collision& /*collision*/) { Idle(kCollisionStay); }
+  virtual void OnCollisionExit(const Collision& /*collision*/) { Idle(kCollisionExit); }
+
+  enum Hook : std::uint16_t {
+    kFixedUpdate = 1 << 0,
+    kUpdate = 1 << 1,
+    kLateUpdate = 1 << 2,
+    kTriggerEnter2D = 1 << 3,
+    kTriggerStay2D = 1 << 4,
+    kTriggerExit2D = 1 << 5,
+    kCollisionEnter2D = 1 << 6,
+    kCollisionStay2D = 1 << 7,
+    kCollisionExit2D = 1 << 8,
+    kTriggerEnter = 1 << 9,
+    kTriggerStay = 1 << 10,
+    kTriggerExit = 1 << 11,
+    kCollisionEnter = 1 << 12,
+    kCollisionStay = 1 << 13,
+    kCollisionExit = 1 << 14,
+  };
+  // Whether this class is known to leave the hook as it is here.
+  bool LeavesAlone(Hook hook) const { return (idleHooks_ & hook) != 0; }
 
  private:
   friend class World;
@@ -91,6 +113,7 @@ class Behaviour : public Component {
     T* self = static_cast<T*>(this);
     return [self, method] { (self->*method)(); };
   }
+  void Idle(Hook hook) { idleHooks_ |= hook; }
   void Schedule(MethodId id, std::function<void()> call, float delay, float repeatRate);
   void CancelInvokes(const MethodId* method);
   bool HasInvokes(const MethodId* method) const;
@@ -99,6 +122,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool wasEnabled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::uint16_t idleHooks_ = 0;
   std::size_t slot_ = 0;     // index in the world's behaviour list
   std::vector<std::weak_ptr<RoutineState>> routines_;
 };

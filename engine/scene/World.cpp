@@ -495,13 +495,14 @@ Component* World::FirstComponentOfType(std::size_t slot, ComponentRegistry::Matc
   return first ? first->component : nullptr;
 }
 
-template <typename Hook>
-void World::ForEachRunning(Hook hook, const char* name) {
+template <typename Method>
+void World::ForEachRunning(Method hook, Behaviour::Hook bit, const char* name) {
   // Behaviours added during the pass have not started, so they wait for the next frame.
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours_[i];
-    if (IsRunning(behaviour) && behaviour->started_) RunHook(*behaviour, hook, name);
+    if (behaviour && !behaviour->LeavesAlone(bit) && behaviour->started_ && IsRunning(behaviour))
+      RunHook(*behaviour, hook, name);
   }
 }
 
@@ -517,14 +518,14 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunning(&Behaviour::FixedUpdate, "FixedUpdate");
+  ForEachRunning(&Behaviour::FixedUpdate, Behaviour::kFixedUpdate, "FixedUpdate");
 }
 void World::RunUpdate() {
-  ForEachRunning(&Behaviour::Update, "Update");
+  ForEachRunning(&Behaviour::Update, Behaviour::kUpdate, "Update");
 }
 
 void World::RunLateUpdate() {
-  ForEachRunning(&Behaviour::LateUpdate, "LateUpdate");
+  ForEachRunning(&Behaviour::LateUpdate, Behaviour::kLateUpdate, "LateUpdate");
   CompactBehaviours();
 }
 

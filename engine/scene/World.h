@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
-class Behaviour;
 class Component;
 class GameObject;
 class InvokeScheduler;
@@ -91,8 +91,8 @@ class World {
   template <typename Call>
   void Guarded(Behaviour& behaviour, const char* name, Call&& call);
   void RunHook(Behaviour& behaviour, void (Behaviour::*hook)(), const char* name);
-  template <typename Hook>
-  void ForEachRunning(Hook hook, const char* name);
+  template <typename Method>
+  void ForEachRunning(Method hook, Behaviour::Hook bit, const char* name);
   void CompactBehaviours();
   const std::vector<Component*>& RegisteredOfType(std::size_t slot,
                                                   ComponentRegistry::Matcher matches);

@@ -66,7 +66,7 @@ TEST_F(ScreensTest, VersionLabelPrefixesDifferInTheCapitalV) {
   struct Case {
     bool running;
     const char* expected;
-  } cases[] = {{true, "App version: 2.5.1"}, {false, "App Version: 1.0.7"}};
+  } cases[] = {{true, "App version: 2.5.2"}, {false, "App Version: 1.0.7"}};
   for (const Case& c : cases) {
     engine::GameObject* label = engine::GameObject::Create("Version");
     auto* text = label->AddComponent<engine::Text>();

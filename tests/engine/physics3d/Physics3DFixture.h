@@ -36,6 +36,14 @@ class Physics3DTest : public testing_support::EngineTest {
     collider->SetIsTrigger(trigger);
     return box;
   }
+  // A trigger sphere on a child of the holder, named "Sensor".
+  void Reach(engine::GameObject& holder, float radius) {
+    auto* sensor = engine::GameObject::Create("Sensor");
+    sensor->GetTransform().SetParent(&holder.GetTransform(), false);
+    auto* reach = sensor->AddComponent<engine::SphereCollider>();
+    reach->SetRadius(radius);
+    reach->SetIsTrigger(true);
+  }
   // A quarter ring, 1 to 3 from the y axis, from 0 to 90 degrees, 0.2 thick.
   engine::GameObject* RingSector(const std::string& name, float y) {
     auto* piece = engine::GameObject::Create(name);

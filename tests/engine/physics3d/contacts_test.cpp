@@ -8,7 +8,6 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 TEST_F(Physics3DTest, BallDroppedOnARingSectorCollidesAndTakesABounceVelocity) {
   Physics::SetGravity({0, -120, 0});
@@ -81,11 +80,7 @@ TEST_F(Physics3DTest, TriggerOnAChildOfARigidbodyReportsToTheBodyAndIgnoresIt) {
   Physics::SetGravity({0, 0, 0});
   GameObject* player = Ball("Player", {-5, 0, 0}, {10, 0, 0});
   player->AddComponent<ContactJournal3D>(journal);
-  GameObject* sensor = GameObject::Create("Sensor");
-  sensor->GetTransform().SetParent(&player->GetTransform(), false);
-  auto* reach = sensor->AddComponent<SphereCollider>();
-  reach->SetRadius(1.5f);
-  reach->SetIsTrigger(true);
+  Reach(*player, 1.5f);
   Box("Coin", {0, 0, 1.2f}, {1, 1, 1})->AddComponent<Rigidbody>()->SetIsKinematic(true);
   Frames(120);
   EXPECT_THAT(WithoutStays(journal),
@@ -123,7 +118,52 @@ TEST_F(Physics3DTest, CollidersMovingWithOneRigidbodyNeverTouchEachOther) {
   EXPECT_THAT(journal, IsEmpty());
   wall->GetTransform().SetPosition({0, 0, 5});
   Frames(1);
-  EXPECT_THAT(journal, UnorderedElementsAre("Left TriggerEnter Jelly", "Gate TriggerEnter Jelly"));
+  EXPECT_THAT(journal, ElementsAre("Left TriggerEnter Jelly", "Gate TriggerEnter Jelly"))
+      << "hooks run in the order the colliders were made";
+}
+
+// A hand moved within its arm, solid or a trigger, is met where it is now.
+TEST_F(Physics3DTest, AColliderMovedWithinItsRigidbodyIsMetWhereItIsNow) {
+  Physics::SetGravity({0, 0, 0});
+  for (const bool trigger : {false, true}) {
+    journal.clear();
+    GameObject* arm = GameObject::Create("Arm");
+    arm->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* hand = GameObject::Create("Hand");
+    hand->GetTransform().SetParent(&arm->GetTransform(), false);
+    hand->AddComponent<BoxCollider>()->SetIsTrigger(trigger);
+    GameObject* goal = Box("Goal", {5, 0, 0}, {1, 1, 1}, true);
+    goal->AddComponent<ContactJournal3D>(journal);
+    Frames(3);
+    EXPECT_THAT(journal, IsEmpty()) << "trigger: " << trigger;
+    hand->GetTransform().SetLocalPosition({5, 0, 0});
+    Frames(2);
+    hand->GetTransform().SetLocalPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_THAT(WithoutStays(journal), ElementsAre("Goal TriggerEnter Hand", "Goal TriggerExit Hand"))
+        << "trigger: " << trigger;
+    DestroyImmediate(arm);
+    DestroyImmediate(goal);
+  }
+}
+
+// Triggers ride on their rigidbody's own body until it gets a solid collider too.
+TEST_F(Physics3DTest, ATriggerGoesOnMeetingWhenItsRigidbodyGainsASolidCollider) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* player = GameObject::Create("Player");
+  player->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  player->AddComponent<ContactJournal3D>(journal);
+  Reach(*player, 1.5f);
+  Box("Coin", {0, 0, 1.2f}, {1, 1, 1});
+  Box("Ground", {0, -2, 0}, {10, 1, 10}, true);
+  Frames(2);
+  player->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+  Frames(2);
+  player->GetTransform().SetPosition({0, 0, -20});
+  Frames(2);
+  EXPECT_THAT(WithoutStays(journal),
+              ElementsAre("Player TriggerEnter Coin", "Player TriggerEnter Ground",
+                          "Player TriggerExit Coin", "Player TriggerExit Ground"));
 }
 
 // A tower turned by the player carries its pieces: they are static, yet met where they are now.

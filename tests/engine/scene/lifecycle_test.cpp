@@ -30,6 +30,20 @@ TEST_F(LifecycleTest, RunTimeObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
   EXPECT_THAT(journal, ElementsAre("A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
+// The world stops calling a frame hook a class leaves alone; the others go on every frame.
+TEST_F(LifecycleTest, ABehaviourGetsEveryFrameTheHooksItOverridesAndOnlyThose) {
+  Engine().GetTime().fixedDeltaTime = 1.0f / 60.0f;
+  struct LateOnly : Behaviour {
+    std::vector<std::string>* journal = nullptr;
+    void LateUpdate() override { journal->push_back("LateUpdate"); }
+  };
+  GameObject::Create("A")->AddComponent<LateOnly>()->journal = &journal;
+  for (int frame = 0; frame < 3; ++frame) {
+    StepOnce();
+    EXPECT_THAT(journal, ElementsAre("LateUpdate")) << "frame " << frame;
+  }
+}
+
 TEST_F(LifecycleTest, SceneObjectsAwakeAfterTheBuilderHasSetTheirFields) {
   struct Configured : Behaviour {
     int speed = 0;
