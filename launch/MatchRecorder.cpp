@@ -89,6 +89,7 @@ void MatchRecorder::Begin(const std::string& game) {
   run.start = StartOf(engine_.GetTime());
   run.start.paused = engine_.Info().isPaused;
   run.start.focused = engine_.Info().isFocused;
+  run.start.held = engine_.GetInput().Held();
   run.prefs = engine_.Prefs().PlainValues();
   run.matchId = engine_.Prefs().GetString(Shell::Keys::kMatchId);
   run.tourId = engine_.Prefs().GetString(Shell::Keys::kTourId);

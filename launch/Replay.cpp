@@ -89,6 +89,7 @@ ReplayOutcome Replay(const RunFile& run, const std::filesystem::path& screenshot
   engine.SetPaused(run.start.paused);
   engine.SetFocused(run.start.focused);
   engine.GetInput().SetReplaying(true);
+  engine.GetInput().Hold(run.start.held);
   // As the game loader loads it, by key; readied and built between frames.
   engine.Scenes().LoadSceneByKeyAsync(game->key);
   engine.Scenes().ProcessPending();

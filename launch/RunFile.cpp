@@ -43,13 +43,25 @@ json LengthsToJson(const std::vector<RunFrame>& frames) {
   return runs;
 }
 
+// An input event as [kind, code, x, y], after what goes before it (its frame).
+json EventToJson(json entry, const Event& event) {
+  for (const json& part : {json(static_cast<int>(event.kind)), json(event.code),
+                           json(event.position.x), json(event.position.y)})
+    entry.push_back(part);
+  return entry;
+}
+
+Event EventFromJson(const json& entry, std::size_t at) {
+  const int kind = entry.at(at).get<int>();
+  if (kind < 0 || kind > kLastKind) throw RunFileError("an input event is out of range");
+  return {static_cast<Event::Kind>(kind), entry.at(at + 1).get<int>(),
+          {entry.at(at + 2).get<float>(), entry.at(at + 3).get<float>()}};
+}
+
 json InputToJson(const std::vector<RunFrame>& frames) {
   json input = json::array();
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    for (const Event& event : frames[i].input) {
-      input.push_back({i, static_cast<int>(event.kind), event.code, event.position.x,
-                       event.position.y});
-    }
+    for (const Event& event : frames[i].input) input.push_back(EventToJson({i}, event));
   }
   return input;
 }
@@ -84,13 +96,16 @@ std::vector<RunFrame> FramesFromJson(const json& lengths, const json& input) {
   }
   for (const json& event : input) {
     const auto frame = event.at(0).get<std::size_t>();
-    const int kind = event.at(1).get<int>();
-    if (frame >= frames.size() || kind < 0 || kind > kLastKind)
-      throw RunFileError("an input event is out of range");
-    frames[frame].input.push_back({static_cast<Event::Kind>(kind), event.at(2).get<int>(),
-                                   {event.at(3).get<float>(), event.at(4).get<float>()}});
+    if (frame >= frames.size()) throw RunFileError("an input event is out of range");
+    frames[frame].input.push_back(EventFromJson(event, 1));
   }
   return frames;
+}
+
+json HeldToJson(const std::vector<Event>& held) {
+  json events = json::array();
+  for (const Event& event : held) events.push_back(EventToJson(json::array(), event));
+  return events;
 }
 
 json StartToJson(const RunStart& start) {
@@ -99,7 +114,7 @@ json StartToJson(const RunStart& start) {
           {"fixed_step_count", start.fixedStepCount}, {"time_scale", start.timeScale},
           {"fixed_delta_time", start.fixedDeltaTime}, {"maximum_delta_time", start.maximumDeltaTime},
           {"target_frame_rate", start.targetFrameRate}, {"paused", start.paused},
-          {"focused", start.focused}};
+          {"focused", start.focused}, {"held_input", HeldToJson(start.held)}};
 }
 
 RunStart StartFromJson(const json& value) {
@@ -117,6 +132,8 @@ RunStart StartFromJson(const json& value) {
   start.targetFrameRate = value.at("target_frame_rate").get<int>();
   start.paused = value.at("paused").get<bool>();
   start.focused = value.at("focused").get<bool>();
+  for (const json& event : value.value("held_input", json::array()))
+    start.held.push_back(EventFromJson(event, 0));
   return start;
 }
 

@@ -31,6 +31,7 @@ struct RunStart {
   int targetFrameRate = -1;
   bool paused = false;
   bool focused = true;
+  std::vector<engine::InputState::Event> held;  // input held down as the match began
 };
 
 // An outside event the game saw before the frame's input: "pause" or "focus" with its new

@@ -46,6 +46,27 @@ void InputState::Sample() {
   DeliverOutside();
 }
 
+std::vector<InputState::Event> InputState::Held() const {
+  using Kind = Event::Kind;
+  std::vector<Event> held{{Kind::MouseMove, 0, mousePosition_}};
+  for (std::size_t key = 0; key < keys_.size(); ++key) {
+    if (keys_[key].held) held.push_back({Kind::KeyDown, static_cast<int>(key)});
+  }
+  for (int button = 0; button < kMouseButtons; ++button) {
+    if (Mouse(button).held) held.push_back({Kind::MouseDown, button, mousePosition_});
+  }
+  for (const Touch& touch : touches_) {
+    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+      held.push_back({Kind::TouchBegin, touch.fingerId, touch.position});
+  }
+  return held;
+}
+
+// The next Sample clears what these events changed this frame, as it does for any frame's.
+void InputState::Hold(const std::vector<Event>& held) {
+  for (const Event& event : held) Apply(event);
+}
+
 void InputState::PostOutside(const std::string& source) {
   std::lock_guard lock(outsideMutex_);
   if (!replaying_) outsidePosted_.push_back(source);

@@ -84,6 +84,12 @@ class InputState {
   void RemoveOutside(int listener);
   const std::vector<std::string>& OutsideThisFrame() const { return outsideApplied_; }
 
+  // The events that bring a fresh input to where this one stands: the mouse's place, then every
+  // key, button and touch held down. A recording starts from them; a replay holds them at once,
+  // before its first frame.
+  std::vector<Event> Held() const;
+  void Hold(const std::vector<Event>& held);
+
   // Called by the frame loop.
   void Sample();
   // The events the last Sample applied, in order: what a recording of the frame keeps.

@@ -24,12 +24,14 @@ class ReplayTest : public ::testing::Test {
   ReplayTest() { fs::create_directories(root); }
   ~ReplayTest() override { fs::remove_all(root); }
 
-  // One headless match of game in the data folder: the newest run file there.
-  fs::path PlayOne(const std::string& game, const std::string& folder, std::uint32_t seed = 5) {
+  // Headless matches of game in the data folder: the run files there, oldest first.
+  std::vector<fs::path> Play(const std::string& game, const std::string& folder,
+                             std::uint32_t seed, int matches, double playSeconds) {
     Launch::HeadlessRoadOptions options;
     options.game = game;
     options.seed = seed;
-    options.playSeconds = 6;
+    options.matches = matches;
+    options.playSeconds = playSeconds;
     options.dataFolder = root / folder;
     std::ostringstream out;
     EXPECT_EQ(Launch::RunHeadlessRoad(options, out), 0) << out.str();
@@ -38,7 +40,13 @@ class ReplayTest : public ::testing::Test {
       for (const auto& entry : fs::directory_iterator(root / folder / "runs"))
         runs.push_back(entry.path());
     EXPECT_FALSE(runs.empty()) << out.str();
-    return runs.empty() ? fs::path() : *std::max_element(runs.begin(), runs.end());
+    std::sort(runs.begin(), runs.end());
+    return runs;
+  }
+  // One short match: its run file.
+  fs::path PlayOne(const std::string& game, const std::string& folder) {
+    const std::vector<fs::path> runs = Play(game, folder, 5, 1, 6);
+    return runs.empty() ? fs::path() : runs.back();
   }
 
   static nlohmann::json Json(const fs::path& file) {
@@ -88,6 +96,15 @@ TEST_F(ReplayTest, EveryGameRepeatsItsScoreFromOneSeedAndItsRunReplaysToIt) {
   }
 }
 
+// Each match of a run begins with whatever the last one left held down, and replays to its score.
+TEST_F(ReplayTest, TenMatchesInOneRunEachReplayToTheirScore) {
+  const std::vector<fs::path> runs = Play("wave", "ten", 21, 10, 60);
+  EXPECT_EQ(runs.size(), 10u);
+  const Said said = ReplayFiles(runs);
+  EXPECT_EQ(said.status, 0) << said.out << said.err;
+  EXPECT_EQ(std::count(said.out.begin(), said.out.end(), '\n'), 10);
+}
+
 TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
   const fs::path good = PlayOne("wave", "wave");
   ASSERT_FALSE(good.empty());
@@ -115,6 +132,8 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
   manyFrames["frame_lengths_ns"] = {{16'666'667, 4'000'000'000LL}};
   auto badEvent = Json(good);
   badEvent["input"] = {{0, 99, 0, 1.0, 1.0}};
+  auto badHeld = Json(good);
+  badHeld["start"]["held_input"] = {{-1, 0, 1.0, 1.0}};
   const struct {
     const char* name;
     std::string content;
@@ -127,6 +146,7 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
       {"game.json", otherGame.dump(), "does not carry game 'chess'"},
       {"frames.json", noFrames.dump(), "not a run file"},
       {"event.json", badEvent.dump(), "out of range"},
+      {"held.json", badHeld.dump(), "out of range"},
       {"long.json", longFrame.dump(), "out of range"},
       {"many.json", manyFrames.dump(), "out of range"},
   };

@@ -65,3 +65,35 @@ TEST(InputTest, BackKeyIsEscapeAndAxesComeFromArrowsAndWasd) {
   EXPECT_THROW(input.GetButton("Teleport"), std::invalid_argument);
   EXPECT_THROW(input.GetTouch(5), std::out_of_range);
 }
+
+// What a recording starts from: a fresh input that holds it stands where the old one does,
+// with nothing pressed or released on its first frame.
+TEST(InputTest, AFreshInputHoldingWhatAnotherHoldsStandsWhereItDoes) {
+  InputState played;
+  played.PointerDown({40, 60});
+  played.PressKey(KeyCode::Space);
+  played.BeginTouch(2, {5, 5});
+  played.Sample();
+  played.ReleaseKey(KeyCode::Space);
+  played.EndTouch(2, {6, 5});  // ended on this frame: gone by the next
+  played.PressKey(KeyCode::A);
+  played.MoveMouse({41, 62});
+  played.Sample();
+
+  InputState replayed;
+  replayed.Hold(played.Held());
+  for (InputState* input : {&played, &replayed}) {
+    input->Sample();
+    EXPECT_TRUE(input->GetKey(KeyCode::A));
+    EXPECT_FALSE(input->GetKeyDown(KeyCode::A));
+    EXPECT_FALSE(input->GetKey(KeyCode::Space));
+    EXPECT_FALSE(input->GetKeyUp(KeyCode::Space));
+    EXPECT_TRUE(input->GetMouseButton(0));
+    EXPECT_FALSE(input->GetMouseButtonDown(0));
+    EXPECT_EQ(input->MousePosition(), Vector2(41, 62));
+    ASSERT_EQ(input->TouchCount(), 1);
+    EXPECT_EQ(input->GetTouch(0).fingerId, 0);
+    EXPECT_EQ(input->GetTouch(0).position, Vector2(40, 60));
+    EXPECT_EQ(input->GetTouch(0).phase, TouchPhase::Stationary);
+  }
+}
