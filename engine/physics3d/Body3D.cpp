@@ -208,7 +208,10 @@ void Body3D::Rebuild() {
   } else {
     body_->setCcdMotionThreshold(0);
   }
-  if (!simulated_) return;
+  // A body placed where its transform is and without colliders is nothing to Bullet; a moving
+  // one still moves.
+  const bool placed = kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger;
+  if (!simulated_ || (placed && parts_.empty())) return;
   const Filter filter = FilterOf(kind_, rigidbody_ != nullptr, IsTrigger());
   bullet.addRigidBody(body_.get(), filter.group, filter.mask);
   inWorld_ = true;

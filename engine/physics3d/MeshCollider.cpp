@@ -1,5 +1,6 @@
 #include "engine/physics3d/MeshCollider.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,25 +41,29 @@ struct MeshShape {
 };
 
 // The tree takes long to build, and many colliders carry one mesh (a tower's pieces come again
-// level after level): one shape serves them all while any of them lives.
+// level after level): one shape serves them all, and the most recently asked for outlive their
+// colliders, so that the next level finds them.
 std::shared_ptr<btCollisionShape> SharedShape(const TriangleMesh& mesh, Vector3 scale) {
   struct Kept {
     TriangleMesh mesh;
     Vector3 scale;
-    std::weak_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;
   };
+  constexpr std::size_t kRecent = 128;
   static std::mutex guard;
-  static std::vector<Kept> kept;
+  static std::vector<Kept> kept;  // least recently asked for first
   const std::lock_guard lock(guard);
-  std::erase_if(kept, [](const Kept& entry) { return entry.shape.expired(); });
-  for (const Kept& entry : kept) {
-    if (entry.scale != scale || entry.mesh != mesh) continue;
-    if (auto shape = entry.shape.lock()) return shape;
+  const auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) {
+    return entry.scale == scale && entry.mesh == mesh;
+  });
+  if (found != kept.end()) {
+    std::rotate(found, found + 1, kept.end());
+    return kept.back().shape;
   }
+  if (kept.size() == kRecent) kept.erase(kept.begin());
   auto made = std::make_shared<MeshShape>(mesh, scale);
-  std::shared_ptr<btCollisionShape> shape(made, &made->shape);
-  kept.push_back({mesh, scale, shape});
-  return shape;
+  kept.push_back({mesh, scale, std::shared_ptr<btCollisionShape>(made, &made->shape)});
+  return kept.back().shape;
 }
 
 }  // namespace
