@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "app/Games/Catalogue.h"
 #include "app/Shell/GameScenes.h"
@@ -64,12 +65,21 @@ MatchRecorder::MatchRecorder(engine::Engine& engine, std::filesystem::path runsF
   }
   sceneLoaded_ = engine_.Scenes().SceneLoaded.Add(
       [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
+  const auto noteChange = [this](const char* kind) {
+    return [this, kind](bool state) {
+      if (run_) changes_.push_back({kind, "", state ? 1 : 0});
+    };
+  };
+  pauseChanged_ = engine_.PauseChanged.Add(noteChange("pause"));
+  focusChanged_ = engine_.FocusChanged.Add(noteChange("focus"));
 }
 
 MatchRecorder::~MatchRecorder() {
   for (const std::string& key : keys_) Shell::GameScenes::Remove(key);
   Stop();
   engine_.Scenes().SceneLoaded.Remove(sceneLoaded_);
+  engine_.PauseChanged.Remove(pauseChanged_);
+  engine_.FocusChanged.Remove(focusChanged_);
 }
 
 std::uint32_t MatchRecorder::NextSeed() {
@@ -95,23 +105,18 @@ void MatchRecorder::Begin(const std::string& game) {
   run.tourId = engine_.Prefs().GetString(Shell::Keys::kTourId);
   run_ = std::move(run);
   lastNanos_ = run_->start.clockNanos;
-  paused_ = run_->start.paused;
-  focused_ = run_->start.focused;
+  changes_.clear();
   frameSystem_ = engine_.AddSystem(engine::FramePhase::AfterInput, [this] { RecordFrame(); });
 }
 
-// Pause and focus reach the engine between frames: a change shows on the next frame.
+// Pause and focus reach the engine between frames: each change is delivered, in order, before
+// the next frame's input.
 void MatchRecorder::RecordFrame() {
   if (!run_) return;
   const long long now = NanosOf(engine_.GetTime().unscaledTime);
-  RunFrame frame{now - lastNanos_, {}, engine_.GetInput().AppliedThisFrame()};
+  RunFrame frame{now - lastNanos_, std::exchange(changes_, {}),
+                 engine_.GetInput().AppliedThisFrame()};
   lastNanos_ = now;
-  const auto noteChange = [&](const char* kind, bool state, bool& last) {
-    if (state != last) frame.outside.push_back({kind, "", state ? 1 : 0});
-    last = state;
-  };
-  noteChange("pause", engine_.Info().isPaused, paused_);
-  noteChange("focus", engine_.Info().isFocused, focused_);
   for (const std::string& source : engine_.GetInput().OutsideThisFrame())
     frame.outside.push_back({"tick", source, 1});
   run_->frames.push_back(std::move(frame));

@@ -52,10 +52,9 @@ class MatchRecorder {
   int matches_ = 0;
   std::optional<RunFile> run_;
   long long lastNanos_ = 0;
-  bool paused_ = false;
-  bool focused_ = true;
+  std::vector<OutsideEvent> changes_;  // pause and focus changes since the last frame
   int frameSystem_ = 0;
-  engine::EventToken sceneLoaded_;
+  engine::EventToken sceneLoaded_, pauseChanged_, focusChanged_;
   std::vector<std::string> keys_;
   // The engine keeps the scene builders; they reach this recorder only while it lives.
   std::shared_ptr<MatchRecorder*> self_ = std::make_shared<MatchRecorder*>(this);

@@ -110,12 +110,14 @@ void Engine::SetPaused(bool paused) {
   options_.application.isPaused = paused;
   world_->BroadcastPause(paused);
   if (paused) prefs_->Save();
+  PauseChanged.Invoke(paused);
 }
 
 void Engine::SetFocused(bool focused) {
   if (options_.application.isFocused == focused) return;
   options_.application.isFocused = focused;
   world_->BroadcastFocus(focused);
+  FocusChanged.Invoke(focused);
 }
 
 void Engine::Shutdown() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/routines/InvokeScheduler.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -95,6 +96,10 @@ class Engine {
   // Pause and focus notifications from the platform; a pause saves the preference store.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  // Each change, after the behaviours' hooks: they come between frames, and a window may draw
+  // none while paused, so a recording cannot see them in the frames.
+  Event<bool> PauseChanged;
+  Event<bool> FocusChanged;
   // Quit hooks, a last save, then every object destroyed. Runs once; the destructor calls it.
   void Shutdown();
 

@@ -6,6 +6,7 @@
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "launch/MatchRecorder.h"
+#include "launch/RunFile.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/Screenshot.h"
 #include "tests/desktop/XTestInput.h"
@@ -100,8 +102,9 @@ class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_test
     RunFrames(2);
   }
 
-  // Holds the mouse down in the game view and lets go for a few seconds, then leaves as a player
-  // would: the back key and the exit panel's "Exit", unless the game has ended the match first.
+  // Holds the mouse down in the game view and lets go for a few seconds, minimising the window
+  // once while the button is down, then leaves as a player would: the back key and the exit
+  // panel's "Exit", unless the game has ended the match first.
   void PlayWithTheMouse() {
     GtkWidget* view = Window().Game().Widget();
     const auto handedBack = [] { return ActiveScene() == Shell::Scenes::kHandBack; };
@@ -109,9 +112,16 @@ class DesktopMatchRoadTest : public testing_support::PlatformTestOn<desktop_test
       desktop_testing::XTestInput input(view);
       ASSERT_NO_FATAL_FAILURE(
           HoverAt(input, gtk_widget_get_width(view) / 2.0, gtk_widget_get_height(view) / 3.0));
+      const auto paused = [&] { return Engine().Info().isPaused; };
       for (int press = 0; press < 5 && !handedBack(); ++press) {
         input.Button(true);
         RunUntil(handedBack, 0.4);
+        if (press == 1) {
+          input.Minimise(true);
+          EXPECT_TRUE(RunUntil(paused, 5));
+          input.Minimise(false);
+          EXPECT_TRUE(RunUntil([&] { return !paused(); }, 5));
+        }
         input.Button(false);
         RunUntil(handedBack, 0.2);
       }
@@ -244,6 +254,12 @@ TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   EXPECT_THAT(said, testing::HasSubstr(std::string("game ") + game.key));
   EXPECT_THAT(said, testing::HasSubstr(fmt::format("score {} (recorded {}): verified", score,
                                                    score)));
+  if (game.playedWithTheMouse) {
+    const Launch::RunFile run = Launch::RunFile::Read(recorder->Written().back());
+    EXPECT_TRUE(std::ranges::any_of(run.frames, [](const Launch::RunFrame& frame) {
+      return std::ranges::any_of(frame.outside, [](const auto& event) { return event.kind == "pause"; });
+    })) << "the match was paused while the button was down";
+  }
   std::filesystem::remove(recorder->Written().back());
 }
 
