@@ -160,62 +160,66 @@ void Body3D::Rebuild() {
   btDiscreteDynamicsWorld& bullet = world_.Bullet();
   if (inWorld_) bullet.removeRigidBody(body_.get());
   inWorld_ = false;
-  compound_.reset();
-  for (Part& part : parts_) Place(part);
-  triggers_ = !parts_.empty() && parts_.front().collider->IsTrigger();
-  btCollisionShape* shape = empty_.get();
-  const bool single = parts_.size() == 1 && parts_[0].pose == btTransform::getIdentity();
-  if (single) {
-    shape = parts_[0].shape.shape.get();
-  } else if (!parts_.empty()) {
-    compound_ = std::make_unique<btCompoundShape>();
-    for (const Part& part : parts_) compound_->addChildShape(part.pose, part.shape.shape.get());
-    shape = compound_.get();
-  }
-  body_->setCollisionShape(shape);
-
-  const bool dynamic = kind_ == BodyKind3D::Dynamic;
-  // Triggers weigh nothing: the body turns as if it had no colliders.
-  const bool solid = !parts_.empty() && !triggers_;
-  btVector3 inertia(0, 0, 0);
-  if (dynamic && solid) shape->calculateLocalInertia(mass_, inertia);
-  body_->setMassProps(dynamic ? mass_ : 0, inertia);
-  // Gyroscopic torque comes from inertia, which a body without solid colliders lacks.
-  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
-  const int bodyFlags = body_->getFlags() & ~gyroscopic;
-  body_->setFlags(dynamic && solid ? bodyFlags | gyroscopic : bodyFlags);
-  body_->updateInertiaTensor();
+  body_->setCollisionShape(Assemble());
+  Weigh();
+  // A trigger body placed where its transform is gets no velocity from Bullet.
+  const bool placed = kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger;
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  // A trigger body placed where its transform is gets no velocity from Bullet.
-  if (kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger)
-    flags |= btCollisionObject::CF_STATIC_OBJECT;
+  if (placed) flags |= btCollisionObject::CF_STATIC_OBJECT;
   if (kind_ == BodyKind3D::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
   // A static body sleeps: the step leaves its bounds alone, and a move gives it new ones (Reach).
-  body_->forceActivationState(dynamic                       ? ACTIVE_TAG
+  body_->forceActivationState(kind_ == BodyKind3D::Dynamic  ? ACTIVE_TAG
                               : kind_ == BodyKind3D::Static ? ISLAND_SLEEPING
                                                             : DISABLE_DEACTIVATION);
-  if (dynamic && single && solid) {
-    btVector3 low, high;
-    shape->getAabb(btTransform::getIdentity(), low, high);
-    const btVector3 half = (high - low) / 2;
-    const float smallest = std::min({half.x(), half.y(), half.z()});
-    body_->setCcdMotionThreshold(smallest / 2);
-    body_->setCcdSweptSphereRadius(smallest / 2);
-  } else {
-    body_->setCcdMotionThreshold(0);
-  }
-  // A body placed where its transform is and without colliders is nothing to Bullet; a moving
-  // one still moves.
-  const bool placed = kind_ == BodyKind3D::Static || kind_ == BodyKind3D::Trigger;
+  // A placed body without colliders is nothing to Bullet; a moving one still moves.
   if (!simulated_ || (placed && parts_.empty())) return;
   const Filter filter = FilterOf(kind_, rigidbody_ != nullptr, IsTrigger());
   bullet.addRigidBody(body_.get(), filter.group, filter.mask);
   inWorld_ = true;
   reached_ = false;
+}
+
+// The body's shape: its one part's own when that sits at the body's origin, else a compound.
+btCollisionShape* Body3D::Assemble() {
+  compound_.reset();
+  for (Part& part : parts_) Place(part);
+  triggers_ = !parts_.empty() && parts_.front().collider->IsTrigger();
+  if (parts_.empty()) return empty_.get();
+  if (parts_.size() == 1 && parts_[0].pose == btTransform::getIdentity())
+    return parts_[0].shape.shape.get();
+  compound_ = std::make_unique<btCompoundShape>();
+  for (const Part& part : parts_) compound_->addChildShape(part.pose, part.shape.shape.get());
+  return compound_.get();
+}
+
+// Mass, inertia and continuous collision from the solid parts; triggers weigh nothing, so a
+// body of triggers turns as if it had no colliders.
+void Body3D::Weigh() {
+  btCollisionShape& shape = *body_->getCollisionShape();
+  const bool dynamic = kind_ == BodyKind3D::Dynamic;
+  const bool solid = dynamic && !parts_.empty() && !triggers_;
+  btVector3 inertia(0, 0, 0);
+  if (solid) shape.calculateLocalInertia(mass_, inertia);
+  body_->setMassProps(dynamic ? mass_ : 0, inertia);
+  // Gyroscopic torque comes from inertia.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const int bodyFlags = body_->getFlags() & ~gyroscopic;
+  body_->setFlags(solid ? bodyFlags | gyroscopic : bodyFlags);
+  body_->updateInertiaTensor();
+  if (!solid || compound_) {
+    body_->setCcdMotionThreshold(0);
+    return;
+  }
+  btVector3 low, high;
+  shape.getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 half = (high - low) / 2;
+  const float smallest = std::min({half.x(), half.y(), half.z()});
+  body_->setCcdMotionThreshold(smallest / 2);
+  body_->setCcdSweptSphereRadius(smallest / 2);
 }
 
 void Body3D::Teleport() {

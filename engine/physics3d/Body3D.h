@@ -78,6 +78,8 @@ class Body3D {
   void Place(Part& part) const;
   void Reach();
   void Rebuild();
+  btCollisionShape* Assemble();
+  void Weigh();
   void Remember();
 
   PhysicsWorld3D& world_;
