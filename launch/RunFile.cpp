@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,11 +13,13 @@ namespace {
 using nlohmann::json;
 using Event = engine::InputState::Event;
 constexpr int kLastKind = static_cast<int>(Event::Kind::TouchCancel);
-// Bounds that keep a hostile file from exhausting memory or overflowing the clock: two days of
-// frames at 60 a second, an hour a frame, a year of clock before the match.
+// Bounds that keep a hostile file from exhausting memory, overflowing the clock or holding a
+// replay in one frame: two days of frames at 60 a second, an hour a frame, a year of clock
+// before the match, a thousand fixed steps a frame.
 constexpr long long kMostFrames = 10'000'000;
 constexpr long long kLongestFrameNanos = 3'600'000'000'000;
 constexpr long long kLatestStartNanos = 31'536'000'000'000'000;
+constexpr double kMostStepsAFrame = 1000;
 
 json PrefToJson(const engine::PreferenceValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
@@ -117,18 +120,32 @@ json StartToJson(const RunStart& start) {
           {"focused", start.focused}, {"held_input", HeldToJson(start.held)}};
 }
 
+// A number of the start state within [low, high], read before it is narrowed.
+double Within(const json& value, const char* key, double low, double high) {
+  const double number = value.at(key).get<double>();
+  if (!(number >= low && number <= high))
+    throw RunFileError(fmt::format("the start's {} is out of range", key));
+  return number;
+}
+
 RunStart StartFromJson(const json& value) {
   RunStart start;
   start.clockNanos = value.at("clock_ns").get<long long>();
   if (start.clockNanos < 0 || start.clockNanos > kLatestStartNanos)
     throw RunFileError("the start time is out of range");
-  start.time = value.at("time").get<double>();
-  start.fixedTime = value.at("fixed_time").get<double>();
-  start.frameCount = value.at("frame_count").get<int>();
-  start.fixedStepCount = value.at("fixed_step_count").get<int>();
-  start.timeScale = value.at("time_scale").get<float>();
-  start.fixedDeltaTime = value.at("fixed_delta_time").get<float>();
-  start.maximumDeltaTime = value.at("maximum_delta_time").get<float>();
+  const double year = static_cast<double>(kLatestStartNanos) * 1e-9;
+  start.time = Within(value, "time", 0, year);
+  // The game clock is never far ahead of its fixed steps, which would otherwise all run at once.
+  start.fixedTime = Within(value, "fixed_time", start.time - 1, start.time + 1);
+  constexpr double kMostInt = std::numeric_limits<int>::max();
+  start.frameCount = static_cast<int>(Within(value, "frame_count", 0, kMostInt));
+  start.fixedStepCount = static_cast<int>(Within(value, "fixed_step_count", 0, kMostInt));
+  // A step too small, or a frame of too many steps, would keep a frame from ever ending.
+  start.timeScale = static_cast<float>(Within(value, "time_scale", 0, 100));
+  start.fixedDeltaTime = static_cast<float>(Within(value, "fixed_delta_time", 0.001, 1));
+  start.maximumDeltaTime = static_cast<float>(Within(value, "maximum_delta_time", 0.001, 1));
+  if (start.maximumDeltaTime * start.timeScale > kMostStepsAFrame * start.fixedDeltaTime)
+    throw RunFileError("the start's steps a frame are out of range");
   start.targetFrameRate = value.at("target_frame_rate").get<int>();
   start.paused = value.at("paused").get<bool>();
   start.focused = value.at("focused").get<bool>();

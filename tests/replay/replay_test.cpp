@@ -134,6 +134,16 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
   badEvent["input"] = {{0, 99, 0, 1.0, 1.0}};
   auto badHeld = Json(good);
   badHeld["start"]["held_input"] = {{-1, 0, 1.0, 1.0}};
+  // Each would keep the replay in one frame: a step that never adds up, a clock far ahead of
+  // its steps, a frame of a million steps.
+  auto tinyStep = Json(good);
+  tinyStep["start"]["fixed_delta_time"] = 1e-30;
+  auto clockAhead = Json(good);
+  clockAhead["start"]["time"] = 1e7;
+  auto manySteps = Json(good);
+  manySteps["start"]["time_scale"] = 100;
+  manySteps["start"]["maximum_delta_time"] = 1;
+  manySteps["start"]["fixed_delta_time"] = 0.001;
   const struct {
     const char* name;
     std::string content;
@@ -147,6 +157,9 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
       {"frames.json", noFrames.dump(), "not a run file"},
       {"event.json", badEvent.dump(), "out of range"},
       {"held.json", badHeld.dump(), "out of range"},
+      {"step.json", tinyStep.dump(), "fixed_delta_time is out of range"},
+      {"ahead.json", clockAhead.dump(), "fixed_time is out of range"},
+      {"steps.json", manySteps.dump(), "steps a frame are out of range"},
       {"long.json", longFrame.dump(), "out of range"},
       {"many.json", manyFrames.dump(), "out of range"},
   };
