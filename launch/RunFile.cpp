@@ -15,11 +15,12 @@ using Event = engine::InputState::Event;
 constexpr int kLastKind = static_cast<int>(Event::Kind::TouchCancel);
 // Bounds that keep a hostile file from exhausting memory, overflowing the clock or holding a
 // replay in one frame: two days of frames at 60 a second, an hour a frame, a year of clock
-// before the match, a thousand fixed steps a frame.
+// before the match, a thousand fixed steps a frame, twenty fingers.
 constexpr long long kMostFrames = 10'000'000;
 constexpr long long kLongestFrameNanos = 3'600'000'000'000;
 constexpr long long kLatestStartNanos = 31'536'000'000'000'000;
 constexpr double kMostStepsAFrame = 1000;
+constexpr int kMostFingers = 20;
 
 json PrefToJson(const engine::PreferenceValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
@@ -56,8 +57,12 @@ json EventToJson(json entry, const Event& event) {
 
 Event EventFromJson(const json& entry, std::size_t at) {
   const int kind = entry.at(at).get<int>();
-  if (kind < 0 || kind > kLastKind) throw RunFileError("an input event is out of range");
-  return {static_cast<Event::Kind>(kind), entry.at(at + 1).get<int>(),
+  const int code = entry.at(at + 1).get<int>();
+  // Each touch is looked up among those down: a screen's worth of fingers, not millions.
+  const bool touch = kind >= static_cast<int>(Event::Kind::TouchBegin);
+  if (kind < 0 || kind > kLastKind || (touch && (code < 0 || code >= kMostFingers)))
+    throw RunFileError("an input event is out of range");
+  return {static_cast<Event::Kind>(kind), code,
           {entry.at(at + 2).get<float>(), entry.at(at + 3).get<float>()}};
 }
 
@@ -117,7 +122,8 @@ json StartToJson(const RunStart& start) {
           {"fixed_step_count", start.fixedStepCount}, {"time_scale", start.timeScale},
           {"fixed_delta_time", start.fixedDeltaTime}, {"maximum_delta_time", start.maximumDeltaTime},
           {"target_frame_rate", start.targetFrameRate}, {"paused", start.paused},
-          {"focused", start.focused}, {"held_input", HeldToJson(start.held)}};
+          {"focused", start.focused},
+          {"held_input", HeldToJson(start.held)}};
 }
 
 // A number of the start state within [low, high], read before it is narrowed.

@@ -257,7 +257,8 @@ TEST_P(DesktopMatchRoadTest, SignInPlayAMatchAndSeeItsScoreInThePortal) {
   if (game.playedWithTheMouse) {
     const Launch::RunFile run = Launch::RunFile::Read(recorder->Written().back());
     EXPECT_TRUE(std::ranges::any_of(run.frames, [](const Launch::RunFrame& frame) {
-      return std::ranges::any_of(frame.outside, [](const auto& event) { return event.kind == "pause"; });
+      return std::ranges::any_of(frame.outside,
+                                 [](const auto& event) { return event.kind == "pause"; });
     })) << "the match was paused while the button was down";
   }
   std::filesystem::remove(recorder->Written().back());

@@ -134,6 +134,9 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
   badEvent["input"] = {{0, 99, 0, 1.0, 1.0}};
   auto badHeld = Json(good);
   badHeld["start"]["held_input"] = {{-1, 0, 1.0, 1.0}};
+  auto farFinger = Json(good);
+  const int touchBegin = static_cast<int>(engine::InputState::Event::Kind::TouchBegin);
+  farFinger["input"] = {{0, touchBegin, 1'000'000, 1.0, 1.0}};
   // Each would keep the replay in one frame: a step that never adds up, a clock far ahead of
   // its steps, a frame of a million steps.
   auto tinyStep = Json(good);
@@ -157,6 +160,7 @@ TEST_F(ReplayTest, AnEditedScoreIsAMismatchAndBadFilesAreOneLineErrors) {
       {"frames.json", noFrames.dump(), "not a run file"},
       {"event.json", badEvent.dump(), "out of range"},
       {"held.json", badHeld.dump(), "out of range"},
+      {"finger.json", farFinger.dump(), "out of range"},
       {"step.json", tinyStep.dump(), "fixed_delta_time is out of range"},
       {"ahead.json", clockAhead.dump(), "fixed_time is out of range"},
       {"steps.json", manySteps.dump(), "steps a frame are out of range"},

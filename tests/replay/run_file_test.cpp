@@ -22,7 +22,8 @@ TEST(RunFileTest, AWindowRunsUnevenFramesAndValuesComeBackBitForBit) {
   run.score = 13;
   run.seeds["engine"] = 0xFFFFFFFFu;
   run.start = {1'234'567'890'123, 12.000000000000002, 11.98, 700, 599, 0.5f, 0.02f, 1 / 3.0f,
-               -1, false, true, {{Event::Kind::MouseMove, 0, {0.1f, 2}}, {Event::Kind::KeyDown, 32, {}}}};
+               -1, false, true,
+               {{Event::Kind::MouseMove, 0, {0.1f, 2}}, {Event::Kind::KeyDown, 32, {}}}};
   run.prefs = {{"best", 99}, {"skin", std::string("gold \"ball\"")}, {"volume", 0.1f + 0.2f}};
   run.frames = {
       {16'666'667, {}, {{Event::Kind::MouseDown, 0, {std::nextafter(270.0f, 0.0f), 1e-7f}}}},

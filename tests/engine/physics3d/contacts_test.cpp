@@ -140,7 +140,8 @@ TEST_F(Physics3DTest, AColliderMovedWithinItsRigidbodyIsMetWhereItIsNow) {
     Frames(2);
     hand->GetTransform().SetLocalPosition({0, 0, 0});
     Frames(2);
-    EXPECT_THAT(WithoutStays(journal), ElementsAre("Goal TriggerEnter Hand", "Goal TriggerExit Hand"))
+    EXPECT_THAT(WithoutStays(journal),
+                ElementsAre("Goal TriggerEnter Hand", "Goal TriggerExit Hand"))
         << "trigger: " << trigger;
     DestroyImmediate(arm);
     DestroyImmediate(goal);
