@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -47,21 +46,20 @@ class ContactBook {
   void Dispatch(std::vector<Touch> touches) {
     std::swap(before_, touching_);
     Gather(touches);
-    phases_.clear();
     ended_.clear();
     std::size_t old = 0;
-    for (const Touching& now : touching_) {
+    for (Touching& now : touching_) {
       for (; old < before_.size() && before_[old].key < now.key; ++old) {
         if (Takes(before_[old])) ended_.push_back(old);
       }
       const bool stays = old < before_.size() && before_[old].key == now.key;
-      phases_.push_back(stays ? ContactPhase::Stay : ContactPhase::Enter);
+      now.phase = stays ? ContactPhase::Stay : ContactPhase::Enter;
       if (stays) ++old;
     }
     for (; old < before_.size(); ++old) {
       if (Takes(before_[old])) ended_.push_back(old);
     }
-    for (std::size_t i = 0; i < touching_.size(); ++i) Run(phases_[i], touching_[i]);
+    for (const Touching& now : touching_) Run(now.phase, now);
     for (std::size_t index : ended_) {
       Touching& gone = before_[index];
       gone.seenByA.contacts.clear();
@@ -77,6 +75,7 @@ class ContactBook {
     Ref<ColliderType> a, b;
     bool trigger;
     CollisionType seenByA, seenByB;
+    ContactPhase phase = ContactPhase::Enter;  // what this step's dispatch runs
   };
 
   static Key KeyOf(const ColliderType& a, const ColliderType& b) {
@@ -169,7 +168,6 @@ class ContactBook {
   // Kept from step to step: this step's touches, the last step's, and what to run on them.
   std::vector<Touching> touching_, before_;
   std::vector<std::pair<Key, std::size_t>> order_;
-  std::vector<ContactPhase> phases_;
   std::vector<std::size_t> ended_;
   std::vector<Ref<Behaviour>> receivers_;
 };

@@ -74,8 +74,9 @@ void Rigidbody::AdoptColliders() {
   }
 }
 
-// Triggers are one Bullet body, and solid colliders another: Bullet's contact response is
-// per body. Colliders of one rigidbody never meet each other.
+// Triggers ride on the rigidbody's own body while it has nothing solid. Beside solid colliders
+// they take a trigger body of their own: Bullet's contact response is per body. Colliders of
+// one rigidbody never meet each other.
 bool Rigidbody::Join(Collider& collider) {
   if (!collider.IsTrigger()) {
     if (body_->IsTrigger()) {
